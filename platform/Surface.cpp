@@ -1,0 +1,332 @@
+#include "platform/Surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace px {
+
+Surface::Surface(int width, int height, Pixel fill)
+{
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+        return;
+    w_ = width;
+    h_ = height;
+    px_.assign(std::size_t(w_) * std::size_t(h_), pixelRgb(fill));
+}
+
+void Surface::fill(Pixel p)
+{
+    std::fill(px_.begin(), px_.end(), pixelRgb(p));
+}
+
+void Surface::fillRect(int x, int y, int w, int h, Pixel p)
+{
+    const int x0 = std::max(x, 0);
+    const int y0 = std::max(y, 0);
+    const int x1 = int(std::min<std::int64_t>(std::int64_t(x) + w, w_));
+    const int y1 = int(std::min<std::int64_t>(std::int64_t(y) + h, h_));
+    for (int yy = y0; yy < y1; ++yy)
+        std::fill(row(yy) + x0, row(yy) + std::max(x0, x1), pixelRgb(p));
+}
+
+void Surface::resize(int width, int height, Pixel fill)
+{
+    Surface next(width, height, fill);
+    if (!next.isNull())
+        bitBlt(next, 0, 0, std::min(width, w_), std::min(height, h_), *this, 0, 0);
+    *this = std::move(next);
+}
+
+void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy)
+{
+    if (w <= 0 || h <= 0 || dst.isNull() || src.isNull())
+        return;
+    // Clip the rectangle against both surfaces in 64 bits so that huge
+    // offsets cannot overflow.
+    std::int64_t ddx = dx, ddy = dy, ssx = sx, ssy = sy, ww = w, hh = h;
+    auto clipStart = [](std::int64_t& a, std::int64_t& b, std::int64_t& len) {
+        const std::int64_t shift = std::max<std::int64_t>({0, -a, -b});
+        a += shift;
+        b += shift;
+        len -= shift;
+    };
+    clipStart(ddx, ssx, ww);
+    clipStart(ddy, ssy, hh);
+    ww = std::min({ww, std::int64_t(dst.width()) - ddx, std::int64_t(src.width()) - ssx});
+    hh = std::min({hh, std::int64_t(dst.height()) - ddy, std::int64_t(src.height()) - ssy});
+    if (ww <= 0 || hh <= 0)
+        return;
+    // memmove per row keeps overlapping copies within one surface right;
+    // rows are walked bottom-up when the copy moves down.
+    const bool upward = !(&dst == &src && ddy > ssy);
+    for (std::int64_t k = 0; k < hh; ++k) {
+        const std::int64_t y = upward ? k : hh - 1 - k;
+        std::memmove(dst.row(int(ddy + y)) + ddx, src.row(int(ssy + y)) + ssx, std::size_t(ww) * sizeof(Pixel));
+    }
+}
+
+namespace {
+
+// Source offset of destination index i (0 <= i < |dlen|) for a stretch of slen
+// source pixels over |dlen| destination pixels, mirrored when dlen < 0.
+inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t slen)
+{
+    const std::int64_t n = dlen < 0 ? -dlen : dlen;
+    const std::int64_t j = dlen < 0 ? n - 1 - i : i;
+    return j * slen / n;
+}
+
+template <typename Put>
+void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
+                 Put put)
+{
+    if (dw == 0 || dh == 0 || sw <= 0 || sh <= 0 || dst.isNull() || src.isNull())
+        return;
+    const std::int64_t left = dw < 0 ? std::int64_t(dx) + dw : dx;
+    const std::int64_t top = dh < 0 ? std::int64_t(dy) + dh : dy;
+    const std::int64_t nw = std::llabs(dw);
+    const std::int64_t nh = std::llabs(dh);
+    const std::int64_t i0 = std::max<std::int64_t>(0, -left);
+    const std::int64_t i1 = std::min<std::int64_t>(nw, std::int64_t(dst.width()) - left);
+    const std::int64_t j0 = std::max<std::int64_t>(0, -top);
+    const std::int64_t j1 = std::min<std::int64_t>(nh, std::int64_t(dst.height()) - top);
+    if (i0 >= i1 || j0 >= j1)
+        return;
+    std::vector<int> cols;
+    cols.reserve(std::size_t(i1 - i0));
+    for (std::int64_t i = i0; i < i1; ++i) {
+        const std::int64_t c = std::int64_t(sx) + stretchIndex(i, dw, sw);
+        cols.push_back(c >= 0 && c < src.width() ? int(c) : -1);
+    }
+    for (std::int64_t j = j0; j < j1; ++j) {
+        const std::int64_t r = std::int64_t(sy) + stretchIndex(j, dh, sh);
+        if (r < 0 || r >= src.height())
+            continue;
+        const Pixel* s = src.row(int(r));
+        Pixel* d = dst.row(int(top + j)) + (left + i0);
+        for (std::size_t k = 0; k < cols.size(); ++k)
+            if (cols[k] >= 0)
+                put(d[k], s[cols[k]]);
+    }
+}
+
+} // namespace
+
+void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh)
+{
+    if (&dst == &src) {
+        const Surface copy = src;
+        stretchBlt(dst, dx, dy, dw, dh, copy, sx, sy, sw, sh);
+        return;
+    }
+    if (dw == sw && dh == sh) {
+        bitBlt(dst, dx, dy, dw, dh, src, sx, sy);
+        return;
+    }
+    stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [](Pixel& d, Pixel s) { d = s; });
+}
+
+void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw,
+                    int sh, Pixel key)
+{
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
+        return;
+    if (&dst == &src) {
+        const Surface copy = src;
+        transparentBlt(dst, dx, dy, dw, dh, copy, sx, sy, sw, sh, key);
+        return;
+    }
+    const Pixel k = pixelRgb(key);
+    stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) {
+        if (s != k)
+            d = s;
+    });
+}
+
+void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy, int sw, int sh)
+{
+    if (sw <= 0 || sh <= 0 || dst.isNull() || src.isNull())
+        return;
+    if (&dst == &src) {
+        const Surface copy = src;
+        plgBlt(dst, pts, copy, sx, sy, sw, sh);
+        return;
+    }
+    // P = p0 + u * (p1 - p0) + v * (p2 - p0) with u, v in [0, 1).
+    const double ax = pts[1].x - pts[0].x, ay = pts[1].y - pts[0].y;
+    const double bx = pts[2].x - pts[0].x, by = pts[2].y - pts[0].y;
+    const double det = ax * by - ay * bx;
+    if (det == 0.0)
+        return;
+    const double p3x = pts[1].x + bx, p3y = pts[1].y + by;
+    const double minX = std::min({double(pts[0].x), double(pts[1].x), double(pts[2].x), p3x});
+    const double maxX = std::max({double(pts[0].x), double(pts[1].x), double(pts[2].x), p3x});
+    const double minY = std::min({double(pts[0].y), double(pts[1].y), double(pts[2].y), p3y});
+    const double maxY = std::max({double(pts[0].y), double(pts[1].y), double(pts[2].y), p3y});
+    const int x0 = int(std::max(0.0, std::floor(minX)));
+    const int x1 = int(std::min(double(dst.width()), std::ceil(maxX)));
+    const int y0 = int(std::max(0.0, std::floor(minY)));
+    const int y1 = int(std::min(double(dst.height()), std::ceil(maxY)));
+    for (int y = y0; y < y1; ++y) {
+        Pixel* d = dst.row(y);
+        const double ry = y + 0.5 - pts[0].y;
+        for (int x = x0; x < x1; ++x) {
+            const double rx = x + 0.5 - pts[0].x;
+            const double u = (rx * by - ry * bx) / det;
+            const double v = (ax * ry - ay * rx) / det;
+            if (u < 0.0 || u >= 1.0 || v < 0.0 || v >= 1.0)
+                continue;
+            const std::int64_t cx = std::int64_t(sx) + std::int64_t(std::floor(u * sw));
+            const std::int64_t cy = std::int64_t(sy) + std::int64_t(std::floor(v * sh));
+            if (cx >= 0 && cy >= 0 && cx < src.width() && cy < src.height())
+                d[x] = src.pixel(int(cx), int(cy));
+        }
+    }
+}
+
+namespace {
+
+// Clips the segment to the rectangle [lo, hiX] x [lo, hiY] (Liang-Barsky);
+// false when nothing of it lies inside.
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hiX, double hiY)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - lo, hiX - x0, y0 - lo, hiY - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = nx0;
+    y0 = ny0;
+    return true;
+}
+
+} // namespace
+
+void drawLine(Surface& dst, int x0, int y0, int x1, int y1, Pixel p, bool includeEnd)
+{
+    if (dst.isNull())
+        return;
+    std::int64_t x = x0, y = y0;
+    std::int64_t ex = x1, ey = y1;
+    // A line far longer than any surface is first cut to a margin around the
+    // destination, so that a wild coordinate costs no more than a normal line.
+    const std::int64_t limit = 4 * std::int64_t(Surface::MaxSide);
+    if (std::llabs(ex - x) > limit || std::llabs(ey - y) > limit) {
+        double fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
+        if (!clipSegment(fx0, fy0, fx1, fy1, -2.0, dst.width() + 1.0, dst.height() + 1.0))
+            return;
+        x = std::llround(fx0);
+        y = std::llround(fy0);
+        ex = std::llround(fx1);
+        ey = std::llround(fy1);
+        includeEnd = true;
+    }
+    const std::int64_t adx = std::llabs(ex - x), ady = std::llabs(ey - y);
+    const int stepX = x < ex ? 1 : -1;
+    const int stepY = y < ey ? 1 : -1;
+    std::int64_t err = adx - ady;
+    for (;;) {
+        const bool atEnd = x == ex && y == ey;
+        if (atEnd && !includeEnd)
+            break;
+        if (x >= 0 && y >= 0 && x < dst.width() && y < dst.height())
+            dst.setPixel(int(x), int(y), p);
+        if (atEnd)
+            break;
+        const std::int64_t e2 = 2 * err;
+        if (e2 > -ady) {
+            err -= ady;
+            x += stepX;
+        }
+        if (e2 < adx) {
+            err += adx;
+            y += stepY;
+        }
+    }
+}
+
+void drawRect(Surface& dst, int x, int y, int w, int h, Pixel p)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    dst.fillRect(x, y, w, 1, p);
+    dst.fillRect(x, int(std::int64_t(y) + h - 1), w, 1, p);
+    dst.fillRect(x, y, 1, h, p);
+    dst.fillRect(int(std::int64_t(x) + w - 1), y, 1, h, p);
+}
+
+namespace {
+
+template <typename Inside>
+void scanlineFill(Surface& dst, int x, int y, Pixel p, Inside inside)
+{
+    if (!dst.contains(x, y) || !inside(dst.pixel(x, y)))
+        return;
+    const int w = dst.width(), h = dst.height();
+    std::vector<std::uint8_t> done(std::size_t(w) * std::size_t(h), 0);
+    std::vector<Point> stack{{x, y}};
+    auto fillable = [&](int xx, int yy) {
+        return !done[std::size_t(yy) * std::size_t(w) + std::size_t(xx)] && inside(dst.pixel(xx, yy));
+    };
+    while (!stack.empty()) {
+        const Point s = stack.back();
+        stack.pop_back();
+        if (!fillable(s.x, s.y))
+            continue;
+        int l = s.x, r = s.x;
+        while (l > 0 && fillable(l - 1, s.y))
+            --l;
+        while (r + 1 < w && fillable(r + 1, s.y))
+            ++r;
+        for (int xx = l; xx <= r; ++xx) {
+            done[std::size_t(s.y) * std::size_t(w) + std::size_t(xx)] = 1;
+            dst.setPixel(xx, s.y, p);
+        }
+        for (int ny : {s.y - 1, s.y + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inRun = false;
+            for (int xx = l; xx <= r; ++xx) {
+                const bool f = fillable(xx, ny);
+                if (f && !inRun)
+                    stack.push_back({xx, ny});
+                inRun = f;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void floodFillSurface(Surface& dst, int x, int y, Pixel p)
+{
+    const Pixel target = dst.pixel(x, y);
+    scanlineFill(dst, x, y, p, [target](Pixel c) { return c == target; });
+}
+
+void floodFillBorder(Surface& dst, int x, int y, Pixel border, Pixel p)
+{
+    const Pixel b = pixelRgb(border);
+    scanlineFill(dst, x, y, p, [b](Pixel c) { return c != b; });
+}
+
+} // namespace px

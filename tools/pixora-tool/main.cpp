@@ -1,0 +1,76 @@
+// pixora-tool: the headless driver of Pixora's core, for tests, benchmarks
+// and scripted work. Every subcommand goes through the program's own code.
+#include "Command.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pixora_tool {
+
+std::vector<Command>& registry()
+{
+    static std::vector<Command> commands;
+    return commands;
+}
+
+int badInput(Io& io, const QString& message)
+{
+    io.err << message << '\n';
+    io.err.flush();
+    return ExitBadInput;
+}
+
+} // namespace pixora_tool
+
+using namespace pixora_tool;
+
+static void printOverview(QTextStream& out)
+{
+    out << "usage: pixora-tool COMMAND [ARGS...]\n"
+           "       pixora-tool COMMAND --help\n\ncommands:\n";
+    auto commands = registry();
+    std::sort(commands.begin(), commands.end(),
+              [](const Command& a, const Command& b) { return qstrcmp(a.name, b.name) < 0; });
+    for (const Command& c : commands)
+        out << "  " << QString::fromLatin1(c.name).leftJustified(18) << c.summary << '\n';
+}
+
+int main(int argc, char** argv)
+{
+    // Fonts and picture codecs need a gui application, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Pixora");
+    QCoreApplication::setApplicationName("pixora");
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Io io{out, err, [](const QByteArray& bytes) {
+              std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+              std::fflush(stdout);
+          }};
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        printOverview(out);
+        return args.isEmpty() ? ExitBadInput : ExitOk;
+    }
+    const QString name = args.takeFirst();
+    for (const Command& c : registry()) {
+        if (name != QLatin1String(c.name))
+            continue;
+        if (args.contains("--help") || args.contains("-h")) {
+            out << "pixora-tool " << c.name << ": " << c.summary << "\nusage: pixora-tool " << c.name << ' '
+                << c.usage << '\n';
+            return ExitOk;
+        }
+        const int rc = c.run(args, io);
+        out.flush();
+        err.flush();
+        return rc;
+    }
+    return badInput(io, QStringLiteral("unknown command '%1' (see pixora-tool --help)").arg(name));
+}
