@@ -140,6 +140,22 @@ void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface&
         return;
     }
     const Pixel k = pixelRgb(key);
+    if (dw == sw && dh == sh) {
+        // One to one: clip once (in 64 bits), then a plain keyed loop per row.
+        const std::int64_t ox = std::int64_t(dx) - sx, oy = std::int64_t(dy) - sy;
+        const std::int64_t x0 = std::max<std::int64_t>({0, dx, ox});
+        const std::int64_t y0 = std::max<std::int64_t>({0, dy, oy});
+        const std::int64_t x1 = std::min<std::int64_t>({dst.width(), std::int64_t(dx) + dw, ox + src.width()});
+        const std::int64_t y1 = std::min<std::int64_t>({dst.height(), std::int64_t(dy) + dh, oy + src.height()});
+        for (std::int64_t y = y0; y < y1; ++y) {
+            const Pixel* s = src.row(int(y - oy)) + (x0 - ox);
+            Pixel* d = dst.row(int(y)) + x0;
+            for (std::int64_t i = 0, n = x1 - x0; i < n; ++i)
+                if (s[i] != k)
+                    d[i] = s[i];
+        }
+        return;
+    }
     stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) {
         if (s != k)
             d = s;

@@ -241,3 +241,30 @@ TEST(Color, ColorRefAndPixelConvert)
     EXPECT_EQ(RGB(255, 0, 0).toPixel(), makePixel(255, 0, 0));
     EXPECT_EQ(ColorRef::fromPixel(makePixel(1, 2, 3)), RGB(1, 2, 3));
 }
+
+TEST(Surface, TransparentBltOneToOneClipsLikeTheStretchedPath)
+{
+    // The same keyed copy at every offset, one to one and through a 2:2 stretch
+    // of a doubled source, must agree pixel for pixel.
+    Surface src(5, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            src.setPixel(x, y, (x + y) % 2 ? makePixel(40, 40, 40) : makePixel(x * 50, y * 60, 9));
+    for (int dx : {-7, -2, 0, 3, 6})
+        for (int sx : {-3, 0, 2, 6})
+            for (int dy : {-5, 0, 2})
+                for (int sy : {-1, 0, 3}) {
+                    Surface a(6, 5, colors::White), b(6, 5, colors::White);
+                    transparentBlt(a, dx, dy, 5, 4, src, sx, sy, 5, 4, makePixel(40, 40, 40));
+                    // Reference: pixel by pixel.
+                    for (int y = 0; y < 4; ++y)
+                        for (int x = 0; x < 5; ++x) {
+                            if (!src.contains(sx + x, sy + y))
+                                continue;
+                            const Pixel p = src.pixel(sx + x, sy + y);
+                            if (p != makePixel(40, 40, 40))
+                                b.setPixel(dx + x, dy + y, p);
+                        }
+                    EXPECT_EQ(a, b) << dx << ' ' << sx << ' ' << dy << ' ' << sy;
+                }
+}
