@@ -1,8 +1,19 @@
-// Hookwell: registers Pixora's file types with the desktop and ends.
-#include <cstdio>
+// Hookwell: registers Pixora's project and card file types with the desktop
+// and ends. It reads no arguments; the registration goes to the user's XDG
+// folders and names the Pixora that lies beside Hookwell.
+#include "lib/Registrar.h"
 
-int main()
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
 {
-    std::puts("Hookwell");
-    return 0;
+    QCoreApplication app(argc, argv);
+    const auto target = px::hookwell::targetForUser(QCoreApplication::applicationDirPath());
+    const auto outcome = px::hookwell::registerFileTypes(target);
+    if (outcome.exitCode != px::hookwell::ExitOk) {
+        QTextStream err(stderr);
+        err << "Hookwell: " << outcome.message << '\n';
+    }
+    return outcome.exitCode;
 }
