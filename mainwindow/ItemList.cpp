@@ -28,7 +28,7 @@ int ItemList::selectedIndexClamped() const { return std::clamp(int(Int_Select_It
 
 Surface blankItemPicture() { return Surface(32, 32, colors::Black); }
 
-void MegdarAvalieh(ItemList& list)
+void MegdarAvalieh(ItemList& list, MainState& main)
 {
     for (LstItem& r : list.LST) {
         r = LstItem{};
@@ -39,13 +39,19 @@ void MegdarAvalieh(ItemList& list)
         r.StartTxt = 1;
         r.Effectl3D = 2;
     }
-    list.ImgLst_ALL_Item_OrginalPic.assign(std::size_t(ItemList::PictureCount), blankItemPicture());
-    list.Int_Zaman_Maks_Avalyeh = 10;
+    main.Int_Tab_Select = 1;
+    PictureBox& txt = main.surfaces.Pic_TXT;
+    txt.backColor = colors::Black;
+    txt.picture = Surface();
+    txt.setSize(32, 32);
+    txt.clear();
+    list.ImgLst_ALL_Item_OrginalPic.assign(std::size_t(ItemList::PictureCount), txt.image);
+    main.Int_Zaman_Maks_Avalyeh = 10;
 }
 
 QString itemLabel(ItemKind kind, int number) { return kindLabel(kind) + QString::number(number); }
 
-bool addItem(ItemList& list, ItemKind kind, const TabloSettings& settings)
+bool addItem(ItemList& list, MainState& main, ItemKind kind, const TabloSettings& settings)
 {
     const int k = int(kind);
     if (k < 0 || k >= ItemKindCount || list.count() >= ItemList::MaxItems
@@ -58,10 +64,10 @@ bool addItem(ItemList& list, ItemKind kind, const TabloSettings& settings)
         list.templateRecord().Ostan = settings.LastOstan;
     }
     const int number = ++list.Byt_Count_Item[std::size_t(k)];
-    return insertItem(list, itemLabel(kind, number));
+    return insertItem(list, main, itemLabel(kind, number));
 }
 
-bool insertItem(ItemList& list, const QString& label)
+bool insertItem(ItemList& list, MainState& main, const QString& label)
 {
     if (list.count() >= ItemList::MaxItems) {
         beep();
@@ -88,8 +94,8 @@ bool insertItem(ItemList& list, const QString& label)
     pics.erase(pics.end() - 2);
 
     alignWindow(list);
-    list.Bol_Change_Project = FlagTrue;
-    list.selectedRecord().CenterMaks = std::uint8_t(list.Int_Zaman_Maks_Avalyeh);
+    main.Bol_Change_Project = FlagTrue;
+    list.selectedRecord().CenterMaks = std::uint8_t(main.Int_Zaman_Maks_Avalyeh);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/ModuleState.h"
 #include "foundation/Settings.h"
 #include "mainwindow/LstItem.h"
+#include "mainwindow/MainState.h"
 #include "platform/Surface.h"
 
 #include <QString>
@@ -43,11 +44,6 @@ struct ItemList {
     std::int16_t Int_Select_Slot = 0;
     std::int16_t Int_Select_Item = 0;
 
-    // The pause that a new item takes into its CenterMaks.
-    std::int16_t Int_Zaman_Maks_Avalyeh = 10;
-    // The project has changed since it was last saved.
-    Flag16 Bol_Change_Project = FlagFalse;
-
     ItemList();
 
     int count() const { return int(LST_Add.size()); }
@@ -70,20 +66,22 @@ Surface blankItemPicture();
 
 // Initial values of every record and picture: all four border sides on,
 // start option 1, 3D level 2, everything else zero; 256 blank pictures; the
-// pause 10. The list itself is not touched.
-void MegdarAvalieh(ItemList& list);
+// hand-off picture Pic_TXT blank at 32 x 32; tab 1 and the pause 10. The list
+// itself is not touched.
+void MegdarAvalieh(ItemList& list, MainState& main);
 
 // Adds an item of `kind` after the selected one (first when nothing is
 // selected) from the template, labelled with the kind and its next serial
 // number, and selects it. A clock item first takes the last province and
 // city chosen in the clock editor into the template. Refused with a beep
 // (nothing changes) when the list holds MaxItems items or the kind's counter
-// stands at 255. Marks the project changed.
-bool addItem(ItemList& list, ItemKind kind, const TabloSettings& settings);
+// stands at 255. Marks the project changed; the new item takes the pause
+// Int_Zaman_Maks_Avalyeh.
+bool addItem(ItemList& list, MainState& main, ItemKind kind, const TabloSettings& settings);
 
 // Inserts an item with `label` after the selected one, as addItem does once
 // the counter has been raised. Refused with a beep when the list is full.
-bool insertItem(ItemList& list, const QString& label);
+bool insertItem(ItemList& list, MainState& main, const QString& label);
 
 // The selection after the list or the selection changed: the window start
 // follows the selected item, keeping its slot where the list allows, and
