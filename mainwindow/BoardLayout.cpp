@@ -57,37 +57,13 @@ void drawZoomGrid(PictureBox& lines, int w, int h, int zoom)
         drawLine(lines.image, 0, y, w, y, GridLine);
 }
 
-void sizeWorkPictures(MainSurfaces& s, int W, int H)
+void SHOW_ZOOM(const Surface& frame, PictureBox& zoom, const PictureBox& lines)
 {
-    const int W15 = W * 3 / 2;   // 1.5 x W, rounded down
-    const int H15 = H * 3 / 2;
-    s.Pic_backgroundEnd.setSize(W, H);
-    s.Pic_EffectEnd.setSize(W, H);
-    s.Pic3DHorizantal.setSize(W15, H);
-    s.Pic3DHorizantalBoad.setSize(W15, H);
-    s.PicTemp_Horizantal.setSize(W15, H);
-    for (PictureBox* b : {&s.Pic3DCenter, &s.Pic3DCenterBoad, &s.PicTemp_Center, &s.PicTemp_Center2,
-                          &s.PicTemp_Center3, &s.PicTemp_Center4})
-        b->setSize(W + 20, H + 20);
-    s.Pic3DVertical.setSize(W, H15);
-    s.Pic3DVerticalBoad.setSize(W, H15);
-    s.PicTemp_Vertical.setSize(W, H15);
-    s.Pic_Show.setSize(W, H);
-    s.PicTemp.setSize(W, H);
-    s.PicCode.setSize(W, 128);
-    s.PicCode128Width.setSize(128, 128);
-    for (PictureBox* b : {&s.Pic_FrameUP, &s.Pic_FrameDown, &s.Pic_FrameLeft2, &s.Pic_FrameRight2})
-        b->setHeight(H);
-    s.Pic_FrameFixImage.setSize(W, H);
-}
-
-void SHOW_ZOOM(MainSurfaces& s, int W, int H)
-{
-    PictureBox& zoom = s.Pic_Zoom;
     zoom.image.fill(colors::Black);
-    transparentBlt(zoom.image, 0, 0, zoom.width(), zoom.height(), s.Pic_Show.image, 0, 0, W, H, colors::Black);
-    const Surface& lines = s.Pic_Zoom_Lines.image;
-    transparentBlt(zoom.image, 0, 0, lines.width(), lines.height(), lines, 0, 0, lines.width(), lines.height(),
+    transparentBlt(zoom.image, 0, 0, zoom.width(), zoom.height(), frame, 0, 0, frame.width(), frame.height(),
+                   colors::Black);
+    const Surface& grid = lines.image;
+    transparentBlt(zoom.image, 0, 0, grid.width(), grid.height(), grid, 0, 0, grid.width(), grid.height(),
                    colors::Black);
 }
 

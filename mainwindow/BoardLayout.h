@@ -47,12 +47,35 @@ BoardLayout computeBoardLayout(int W, int H, int windowWidth, int mainBoard, int
 // of 2 or less), sized w x h.
 void drawZoomGrid(PictureBox& lines, int w, int h, int zoom);
 
-// Sizes the frame loop's board-size work pictures for a W x H board.
-void sizeWorkPictures(MainSurfaces& s, int W, int H);
+// Sizes the frame loop's board-size work pictures for a W x H board (any
+// struct that holds pictures of these names).
+template <class Pictures>
+void sizeWorkPictures(Pictures& s, int W, int H)
+{
+    const int W15 = W * 3 / 2;   // 1.5 x W, rounded down
+    const int H15 = H * 3 / 2;
+    s.Pic_backgroundEnd.setSize(W, H);
+    s.Pic_EffectEnd.setSize(W, H);
+    for (PictureBox* b : {&s.Pic3DHorizantal, &s.Pic3DHorizantalBoad, &s.PicTemp_Horizantal})
+        b->setSize(W15, H);
+    for (PictureBox* b : {&s.Pic3DCenter, &s.Pic3DCenterBoad, &s.PicTemp_Center, &s.PicTemp_Center2,
+                          &s.PicTemp_Center3, &s.PicTemp_Center4})
+        b->setSize(W + 20, H + 20);
+    for (PictureBox* b : {&s.Pic3DVertical, &s.Pic3DVerticalBoad, &s.PicTemp_Vertical})
+        b->setSize(W, H15);
+    s.Pic_Show.setSize(W, H);
+    s.PicTemp.setSize(W, H);
+    s.PicCode.setSize(W, 128);
+    s.PicCode128Width.setSize(128, 128);
+    // The border builder owns the widths of the border sides.
+    for (PictureBox* b : {&s.Pic_FrameUP, &s.Pic_FrameDown, &s.Pic_FrameLeft2, &s.Pic_FrameRight2})
+        b->setHeight(H);
+    s.Pic_FrameFixImage.setSize(W, H);
+}
 
-// The magnified frame: Pic_Show stretched over Pic_Zoom with black left out,
-// then the grid laid over it, black again left out.
-void SHOW_ZOOM(MainSurfaces& s, int W, int H);
+// The magnified frame: the W x H frame stretched over Pic_Zoom with black left
+// out, then the grid laid over it, black again left out.
+void SHOW_ZOOM(const Surface& frame, PictureBox& zoom, const PictureBox& lines);
 
 // Side-animation gallery.
 namespace gallery {

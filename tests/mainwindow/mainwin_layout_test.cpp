@@ -86,15 +86,14 @@ TEST(ShowZoom, LitLedFillsItsBlockButForTheGridAndBlackStaysBlack)
 {
     MainSurfaces s;
     const int W = 4, H = 2, zoom = 5;
-    sizeWorkPictures(s, W, H);
+    Surface frame(W, H, colors::Black);
     s.Pic_Zoom.setSize(W * zoom, H * zoom);
     drawZoomGrid(s.Pic_Zoom_Lines, W * zoom, H * zoom, zoom);
-    s.Pic_Show.image.fill(colors::Black);
     const Pixel red = makePixel(255, 0, 0);
-    s.Pic_Show.image.setPixel(1, 0, red);
+    frame.setPixel(1, 0, red);
     s.Pic_Zoom.image.fill(makePixel(9, 9, 9));   // stale content is cleared
 
-    SHOW_ZOOM(s, W, H);
+    SHOW_ZOOM(frame, s.Pic_Zoom, s.Pic_Zoom_Lines);
 
     for (int y = 0; y < zoom; ++y)
         for (int x = zoom; x < 2 * zoom; ++x) {
@@ -106,9 +105,17 @@ TEST(ShowZoom, LitLedFillsItsBlockButForTheGridAndBlackStaysBlack)
     EXPECT_EQ(s.Pic_Zoom.image.pixel(12, 7), colors::Black);
 }
 
+// The frame loop's pictures of these names.
+struct WorkPictures {
+    PictureBox Pic_backgroundEnd, Pic_EffectEnd, Pic3DHorizantal, Pic3DHorizantalBoad, PicTemp_Horizantal,
+        Pic3DCenter, Pic3DCenterBoad, PicTemp_Center, PicTemp_Center2, PicTemp_Center3, PicTemp_Center4,
+        Pic3DVertical, Pic3DVerticalBoad, PicTemp_Vertical, Pic_Show, PicTemp, PicCode, PicCode128Width,
+        Pic_FrameUP, Pic_FrameDown, Pic_FrameLeft2, Pic_FrameRight2, Pic_FrameFixImage;
+};
+
 TEST(WorkPictures, GetTheirBoardSizes)
 {
-    MainSurfaces s;
+    WorkPictures s;
     s.Pic_FrameUP.setSize(7, 3);
     sizeWorkPictures(s, 128, 32);
     EXPECT_EQ(s.Pic_Show.width(), 128);
