@@ -73,4 +73,50 @@ constexpr int LanguageCount = 5;
 inline constexpr const char* SettingsFileName = "SET.SET";
 inline constexpr const char* LanguageFileName = "SETLanguage.SET";
 
+// Why a record read from a file is not a board the settings dialog can
+// describe (empty text when it is usable): no size, a size that is not whole
+// modules or lies beyond the model's limits, an unknown model, module type,
+// wiring variant, mounting, coding mode, colour count or language, a
+// frame-repetition row, temperature calibration or weekday offset outside
+// the dialog's ranges, or fewer than one power supply.
+QString settingsProblem(const TabloSettings& s);
+
+// The repairs made wherever a record is read, so that every reader may rely
+// on them: a brightness outside 1..100 becomes 100, a supply count above 255
+// becomes 255.
+void clampReadSettings(TabloSettings& s);
+
+// A record read from bytes (the settings file or a project), checked and
+// with the read repairs applied; nothing, with the reason, when it is not usable.
+struct SettingsRead {
+    std::optional<TabloSettings> settings;
+    QString error;
+};
+SettingsRead readSettingsRecord(QByteArrayView bytes);
+SettingsRead readSettingsFile(const QString& path);
+
+// Opens the board settings dialog modally and returns when it has closed. The
+// window side provides it; tests pass a stand-in.
+using SettingsDialogOpener = std::function<void()>;
+
+// Reads "SET.SET" into the record. When the file is missing, short, unreadable
+// or not usable, the record keeps what it held, Bol_FirstStart is -1 while the
+// dialog runs, and the dialog fills the record. Ends with Bol_FirstStart 0 and
+// the brightness repair. True when the record then describes a board.
+bool Load_Setting(TabloSettings& s, ModuleState& state, const SettingsDialogOpener& openDialog);
+
+// Writes the record's 47 bytes at the start of "SET.SET" (anything the file
+// holds behind them is kept), then the language file. Empty text on success,
+// else why it failed; a failed write leaves the old file whole.
+QString Save_Setting(const TabloSettings& s, const Paths& paths);
+
+// Reads the language index from "SETLanguage.SET": the number at the start of
+// the first field, rounded half to even; outside 0..4 it gives 0 (the file is
+// kept). A missing, empty or unreadable file, or a number beyond 16 bits,
+// gives 0 and rewrites the file with 0.
+void LoadZaban(TabloSettings& s, const Paths& paths);
+
+// Writes the language index as decimal text and a CR LF line end.
+QString SaveZaban(const TabloSettings& s, const Paths& paths);
+
 } // namespace px
