@@ -1,0 +1,155 @@
+#include "foundation/Strings.h"
+
+#include <QHash>
+
+namespace px {
+
+namespace {
+
+struct Row {
+    const char* key;
+    LanguageTexts texts; // Farsi, English, Turkish, Azerbaijani, Arabic
+};
+
+// Every text an interface picture carries. Rows with only a Farsi text are
+// pictures that exist in Farsi alone (the explanation pages, the weekdays).
+const Row kRows[] = {
+    // Buttons.
+    {"Button.OK", {"تأیید", "OK", "Tamam", "Oldu", "موافق"}},
+    {"Button.Yes", {"بله", "Yes", "Evet", "Bəli", "نعم"}},
+    {"Button.No", {"خیر", "No", "Hayır", "Xeyr", "لا"}},
+    {"Button.Cancel", {"انصراف", "Cancel", "İptal", "Ləğv et", "إلغاء"}},
+    {"Button.Save", {"ذخیره", "Save", "Kaydet", "Yadda saxla", "حفظ"}},
+    {"Button.Close", {"بستن", "Close", "Kapat", "Bağla", "إغلاق"}},
+
+    // The three messages of the message box.
+    {"Msg.Delet",
+     {"آیا می‌خواهید این آیتم را حذف کنید؟", "Do you want to delete this item?", "Bu öğeyi silmek istiyor musunuz?",
+      "Bu elementi silmək istəyirsiniz?", "هل تريد حذف هذا العنصر؟"}},
+    {"Msg.Create MMC",
+     {"فایل کارت روی دسکتاپ ساخته شد.\nکارت حافظه را فرمت کنید و فایل کارت را روی آن کپی کنید.",
+      "The card file was created on the Desktop.\nFormat the memory card and copy the card file onto it.",
+      "Kart dosyası Masaüstünde oluşturuldu.\nHafıza kartını biçimlendirin ve kart dosyasını üzerine kopyalayın.",
+      "Kart faylı İş masasında yaradıldı.\nYaddaş kartını formatlayın və kart faylını onun üzərinə köçürün.",
+      "تم إنشاء ملف البطاقة على سطح المكتب.\nقم بتهيئة بطاقة الذاكرة وانسخ ملف البطاقة إليها."}},
+    {"Msg.Cancel",
+     {"ساخت فایل کارت لغو شد.", "The card file creation was cancelled.", "Kart dosyası oluşturma iptal edildi.",
+      "Kart faylının yaradılması ləğv edildi.", "تم إلغاء إنشاء ملف البطاقة."}},
+
+    // Access code.
+    {"Pass.Prompt",
+     {"لطفاً رمز عبور را وارد کنید", "Please enter the password", "Lütfen şifreyi girin",
+      "Zəhmət olmasa, şifrəni daxil edin", "الرجاء إدخال كلمة المرور"}},
+
+    // Board settings dialog.
+    {"Set.Title", {"تنظیمات تابلو", "Board settings", "Tabela ayarları", "Lövhə parametrləri", "إعدادات اللوحة"}},
+    {"Set.ControlBoard", {"برد کنترل", "Control board", "Kontrol kartı", "İdarəetmə kartı", "لوحة التحكم"}},
+    {"Set.ModuleType", {"نوع ماژول", "Module type", "Modül tipi", "Modul növü", "نوع الوحدة"}},
+    {"Set.ModulesNumber", {"تعداد ماژول", "Modules number", "Modül sayısı", "Modul sayı", "عدد الوحدات"}},
+    {"Set.Width", {"عرض", "width", "Genişlik", "En", "العرض"}},
+    {"Set.Height", {"ارتفاع", "Height", "Yükseklik", "Hündürlük", "الارتفاع"}},
+    {"Set.DisplaySpeed", {"سرعت نمایش", "display speed", "Gösterim hızı", "Göstərmə sürəti", "سرعة العرض"}},
+    {"Set.Installation", {"نوع نصب", "Installation Type", "Montaj tipi", "Quraşdırma növü", "نوع التركيب"}},
+    {"Set.TempCaliber", {"کالیبره دما", "temp caliber", "Sıcaklık kalibrasyonu", "Temperaturun kalibrlənməsi", "معايرة الحرارة"}},
+    {"Set.PowerProtection",
+     {"محافظت از پاور سوئیچینگ", "power switching protection", "Güç kaynağı koruması", "Enerji blokunun qorunması",
+      "حماية مزود الطاقة"}},
+    {"Set.Brightness", {"شدت نور", "Screen brightness", "Ekran parlaklığı", "Ekranın parlaqlığı", "سطوع الشاشة"}},
+    {"Set.Full3D", {"3D کامل", "Full 3D", "Tam 3D", "Tam 3D", "3D كامل"}},
+    {"Set.3D", {"3D", "3D", "3D", "3D", "3D"}},
+    {"Set.PowerCount", {"تعداد پاور", "Power count", "Güç kaynağı sayısı", "Enerji bloku sayı", "عدد مزودات الطاقة"}},
+    {"Set.AmpereType", {"آمپر پاور", "Ampere type", "Amper tipi", "Amper növü", "نوع الأمبير"}},
+    {"Set.Date", {"تاریخ امروز", "", "", "", ""}},
+    {"Set.Year", {"سال", "", "", "", ""}},
+    {"Set.Month", {"ماه", "", "", "", ""}},
+    {"Set.Day", {"روز", "", "", "", ""}},
+    {"Set.Weekday", {"روز هفته", "", "", "", ""}},
+
+    // Language dialog: each language named in itself.
+    {"Lang.Name.0", {"فارسی", "فارسی", "فارسی", "فارسی", "فارسی"}},
+    {"Lang.Name.1", {"English", "English", "English", "English", "English"}},
+    {"Lang.Name.2", {"Türkçe", "Türkçe", "Türkçe", "Türkçe", "Türkçe"}},
+    {"Lang.Name.3", {"Azərbaycanca", "Azərbaycanca", "Azərbaycanca", "Azərbaycanca", "Azərbaycanca"}},
+    {"Lang.Name.4", {"العربية", "العربية", "العربية", "العربية", "العربية"}},
+
+    // Explanation pages of the settings dialog (Farsi only).
+    {"Explain.1.Title", {"نصب", "", "", "", ""}},
+    {"Explain.1.Text",
+     {"تابلو را می‌توان به صورت معمولی، یا ایستاده و چرخیده به راست یا به چپ نصب کرد. "
+      "با انتخاب نوع نصب، متن‌ها روی تابلو در جهت درست نمایش داده می‌شوند.",
+      "", "", "", ""}},
+    {"Explain.2.Title", {"کالیبره دما", "", "", "", ""}},
+    {"Explain.2.Text",
+     {"این گزینه حسگر دمای تابلو را کالیبره می‌کند تا تابلو دما را درست نشان دهد.", "", "", "", ""}},
+    {"Explain.3.Title", {"محافظت از پاور", "", "", "", ""}},
+    {"Explain.3.Text",
+     {"با محافظت از پاور، کنترلر جریان ماژول‌ها را زیر نظر دارد و هر گاه این جریان از جریان کل پاورها "
+      "بیشتر شود، در همان لحظه شدت نور را کم می‌کند تا پاورها بیش از اندازه بار نگیرند. "
+      "در این حالت تعداد پاورها و آمپر آن‌ها را باید وارد کنید.",
+      "", "", "", ""}},
+    {"Explain.4.Title", {"شدت نور", "", "", "", ""}},
+    {"Explain.4.Text",
+     {"تابلوهایی که در فضای داخلی به کار می‌روند معمولاً به شدت نور کمی نیاز دارند تا چشم بینندگان خسته نشود. "
+      "این گزینه شدت نور تابلو را تنظیم می‌کند.",
+      "", "", "", ""}},
+
+    // Weekday names, Sunday first (Farsi only).
+    {"Week.1", {"یکشنبه", "", "", "", ""}},
+    {"Week.2", {"دوشنبه", "", "", "", ""}},
+    {"Week.3", {"سه‌شنبه", "", "", "", ""}},
+    {"Week.4", {"چهارشنبه", "", "", "", ""}},
+    {"Week.5", {"پنجشنبه", "", "", "", ""}},
+    {"Week.6", {"جمعه", "", "", "", ""}},
+    {"Week.7", {"شنبه", "", "", "", ""}},
+};
+
+const QHash<QString, const LanguageTexts*>& table()
+{
+    static const QHash<QString, const LanguageTexts*> t = [] {
+        QHash<QString, const LanguageTexts*> h;
+        for (const Row& r : kRows)
+            h.insert(QString::fromUtf8(r.key), &r.texts);
+        return h;
+    }();
+    return t;
+}
+
+} // namespace
+
+int validLanguage(int lang)
+{
+    return lang >= 0 && lang < LanguageCount ? lang : LangFarsi;
+}
+
+bool isRightToLeft(int lang)
+{
+    const int l = validLanguage(lang);
+    return l == LangFarsi || l == LangArabic;
+}
+
+QString languageCode(int lang)
+{
+    static const char* const codes[LanguageCount] = {"fa", "en", "tr", "az", "ar"};
+    return QString::fromLatin1(codes[validLanguage(lang)]);
+}
+
+QString uiText(const QString& key, int lang)
+{
+    const auto it = table().constFind(key);
+    if (it == table().constEnd())
+        return key;
+    const LanguageTexts& texts = **it;
+    const QString& t = texts[std::size_t(validLanguage(lang))];
+    if (!t.isEmpty())
+        return t;
+    if (!texts[LangEnglish].isEmpty())
+        return texts[LangEnglish];
+    return texts[LangFarsi];
+}
+
+bool hasUiText(const QString& key)
+{
+    return table().contains(key);
+}
+
+} // namespace px
