@@ -3,14 +3,13 @@
 // pictures are drawn from. The language index is the order of every
 // per-language list of the program: 0 Farsi, 1 English, 2 Turkish,
 // 3 Azerbaijani, 4 Arabic.
+#include "foundation/Settings.h"
+
 #include <QString>
 
 #include <array>
 
 namespace px {
-
-enum Language : int { LangFarsi = 0, LangEnglish = 1, LangTurkish = 2, LangAzerbaijani = 3, LangArabic = 4 };
-constexpr int LanguageCount = 5;
 
 // An index outside 0..4 counts as Farsi.
 int validLanguage(int lang);

@@ -1,0 +1,153 @@
+#include "foundation/ui/WindowHelpers.h"
+
+#include "foundation/SharedServices.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace px {
+
+PictureView::PictureView(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void PictureView::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+PictureButton::PictureButton(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::setPicture(const QImage& up, const QImage& down)
+{
+    up_ = up;
+    down_ = down;
+    if (!up_.isNull())
+        resize(up_.size());
+    update();
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return up_.isNull() ? QSize(60, 24) : up_.size();
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool sunk = isDown() || isChecked();
+    if (sunk && !down_.isNull()) {
+        p.drawImage(0, 0, down_);
+        return;
+    }
+    p.drawImage(sunk ? 1 : 0, sunk ? 1 : 0, up_);
+    if (sunk)
+        p.fillRect(rect(), QColor(0, 0, 0, 40));
+    if (!isEnabled())
+        p.fillRect(rect(), QColor(128, 128, 128, 140));
+}
+
+DragByBackground::DragByBackground(QWidget* window, ModuleState& state)
+    : QObject(window)
+    , window_(window)
+    , state_(state)
+{
+    window->installEventFilter(this);
+}
+
+void DragByBackground::addBackground(QWidget* w)
+{
+    w->installEventFilter(this);
+}
+
+bool DragByBackground::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPointF p = w->mapTo(window_, static_cast<QMouseEvent*>(event)->position());
+        dragPress(state_, float(p.x()), float(p.y()));
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const QPointF p = w->mapTo(window_, static_cast<QMouseEvent*>(event)->position());
+        if (const auto to = dragMove(state_, window_->x(), window_->y(), float(p.x()), float(p.y())))
+            window_->move(int(to->left), int(to->top));
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        dragRelease(state_);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void applyColorKey(QWidget* window, const QImage& picture, ColorRef key)
+{
+    const Pixel k = key.toPixel();
+    const QColor keyColour(pixelRed(k), pixelGreen(k), pixelBlue(k));
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, keyColour);
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+    if (picture.isNull())
+        return;
+    // The mask covers the window; parts outside the picture are see-through too.
+    QImage full(window->size(), QImage::Format_RGB32);
+    full.fill(keyColour);
+    {
+        QPainter p(&full);
+        p.drawImage(0, 0, picture);
+    }
+    window->setMask(QBitmap::fromImage(full.createMaskFromColor(keyColour.rgb(), Qt::MaskOutColor)));
+}
+
+void setTopMost(QWidget* window, bool topMost)
+{
+    const QRect g = window->geometry();
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+    window->setGeometry(g);
+    if (visible)
+        window->show();
+}
+
+void centreWindow(QWidget* window, QWidget* owner)
+{
+    QRect area;
+    if (owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    if (area.isNull())
+        return;
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+Qt::WindowFlags borderlessDialogFlags()
+{
+    return Qt::Dialog | Qt::FramelessWindowHint;
+}
+
+} // namespace px
