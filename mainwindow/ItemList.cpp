@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::uint8_t CounterMax = 255;
 
-int windowStartLimit(const ItemList& list) { return std::max(0, list.count() - ItemList::SlotCount); }
-
 void swapItems(ItemList& list, int a, int b)
 {
     list.LST_Add.swapItemsAt(a, b);
@@ -46,12 +44,12 @@ void MegdarAvalieh(ItemList& list, MainState& main)
     txt.setSize(32, 32);
     txt.clear();
     list.ImgLst_ALL_Item_OrginalPic.assign(std::size_t(ItemList::PictureCount), txt.image);
-    main.Int_Zaman_Maks_Avalyeh = 10;
+    list.Int_Zaman_Maks_Avalyeh = 10;
 }
 
 QString itemLabel(ItemKind kind, int number) { return kindLabel(kind) + QString::number(number); }
 
-bool addItem(ItemList& list, MainState& main, ItemKind kind, const TabloSettings& settings)
+bool addItem(ItemList& list, ItemKind kind, const TabloSettings& settings)
 {
     const int k = int(kind);
     if (k < 0 || k >= ItemKindCount || list.count() >= ItemList::MaxItems
@@ -64,10 +62,10 @@ bool addItem(ItemList& list, MainState& main, ItemKind kind, const TabloSettings
         list.templateRecord().Ostan = settings.LastOstan;
     }
     const int number = ++list.Byt_Count_Item[std::size_t(k)];
-    return insertItem(list, main, itemLabel(kind, number));
+    return insertItem(list, itemLabel(kind, number));
 }
 
-bool insertItem(ItemList& list, MainState& main, const QString& label)
+bool insertItem(ItemList& list, const QString& label)
 {
     if (list.count() >= ItemList::MaxItems) {
         beep();
@@ -94,22 +92,16 @@ bool insertItem(ItemList& list, MainState& main, const QString& label)
     pics.erase(pics.end() - 2);
 
     alignWindow(list);
-    main.Bol_Change_Project = FlagTrue;
-    list.selectedRecord().CenterMaks = std::uint8_t(main.Int_Zaman_Maks_Avalyeh);
+    list.Bol_Change_Project = FlagTrue;
+    list.selectedRecord().CenterMaks = std::uint8_t(list.Int_Zaman_Maks_Avalyeh);
     return true;
 }
 
 void alignWindow(ItemList& list)
 {
-    if (list.hasSelection()) {
-        const int first = std::clamp(list.ListIndex - list.Int_Select_Slot, 0, windowStartLimit(list));
-        list.Int_First_Item = std::int16_t(first);
-        list.Int_Select_Slot = std::int16_t(list.ListIndex - first);
-    } else {
+    if (!list.hasSelection())
         list.ListIndex = -1;
-        list.Int_First_Item = 0;
-    }
-    list.Int_Select_Item = std::int16_t(list.Int_First_Item + list.Int_Select_Slot);
+    alignStripWindow(list, list.count(), list.ListIndex);
     pressSlot(list, list.Int_Select_Slot);
 }
 

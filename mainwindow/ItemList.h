@@ -8,6 +8,7 @@
 #include "foundation/Settings.h"
 #include "mainwindow/LstItem.h"
 #include "mainwindow/MainState.h"
+#include "mainwindow/StripRules.h"
 #include "platform/Surface.h"
 
 #include <QString>
@@ -19,13 +20,16 @@
 
 namespace px {
 
-struct ItemList {
+// The selection (Int_First_Item, Int_Select_Slot, Int_Select_Item) is the
+// strip's; Int_Select_Item = Int_First_Item + Int_Select_Slot after every
+// selection.
+struct ItemList : StripSelection {
     static constexpr int RecordCount = 257;     // records 0..256
     static constexpr int TemplateRecord = 256;  // copied into every new item
     static constexpr int PictureCount = 256;    // pictures 1..256, the last the blank template
     static constexpr int MaxItems = 100;        // the records a project file keeps
     static constexpr int CounterCount = 20;     // elements 0..6 belong to the kinds
-    static constexpr int SlotCount = 8;         // visible slots of the strip
+    static constexpr int SlotCount = StripSlots;
 
     // Records in list order; LST[TemplateRecord] is the template.
     std::vector<LstItem> LST = std::vector<LstItem>(RecordCount);
@@ -38,11 +42,10 @@ struct ItemList {
     // Serial counters of the kinds.
     std::array<std::uint8_t, CounterCount> Byt_Count_Item{};
 
-    // Selection: the item in slot 0, the selected slot and item
-    // (Int_Select_Item = Int_First_Item + Int_Select_Slot after every selection).
-    std::int16_t Int_First_Item = 0;
-    std::int16_t Int_Select_Slot = 0;
-    std::int16_t Int_Select_Item = 0;
+    // The pause that a new item takes into its CenterMaks.
+    std::int16_t Int_Zaman_Maks_Avalyeh = 10;
+    // The project has changed since it was last saved.
+    Flag16 Bol_Change_Project = FlagFalse;
 
     ItemList();
 
@@ -66,8 +69,8 @@ Surface blankItemPicture();
 
 // Initial values of every record and picture: all four border sides on,
 // start option 1, 3D level 2, everything else zero; 256 blank pictures; the
-// hand-off picture Pic_TXT blank at 32 x 32; tab 1 and the pause 10. The list
-// itself is not touched.
+// hand-off picture Pic_TXT blank at 32 x 32; tab 1 and the pause 10. The
+// list itself is not touched.
 void MegdarAvalieh(ItemList& list, MainState& main);
 
 // Adds an item of `kind` after the selected one (first when nothing is
@@ -77,11 +80,11 @@ void MegdarAvalieh(ItemList& list, MainState& main);
 // (nothing changes) when the list holds MaxItems items or the kind's counter
 // stands at 255. Marks the project changed; the new item takes the pause
 // Int_Zaman_Maks_Avalyeh.
-bool addItem(ItemList& list, MainState& main, ItemKind kind, const TabloSettings& settings);
+bool addItem(ItemList& list, ItemKind kind, const TabloSettings& settings);
 
 // Inserts an item with `label` after the selected one, as addItem does once
 // the counter has been raised. Refused with a beep when the list is full.
-bool insertItem(ItemList& list, MainState& main, const QString& label);
+bool insertItem(ItemList& list, const QString& label);
 
 // The selection after the list or the selection changed: the window start
 // follows the selected item, keeping its slot where the list allows, and
