@@ -47,6 +47,8 @@ struct MainSurfaces {
 struct MainState {
     Flag16 Bol_ButtonPressed = FlagFalse;    // a mouse button held on a command button
     Flag16 Bol_OpenEditor = FlagFalse;       // an editor opened from the list is open
+    Flag16 Bol_Change_Project = FlagFalse;   // unsaved changes
+    std::int16_t Int_Zaman_Maks_Avalyeh = 10; // pause given to new items
     std::int16_t Int_Tab_Select = 1;         // effect tab showing, 0..8
     std::int16_t Int_Zoom = 1;               // screen pixels per LED in the preview
 
