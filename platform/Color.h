@@ -1,7 +1,7 @@
 #pragma once
 // Colours. A Surface pixel is 32 bits laid out in memory as blue, green, red,
-// unused, that is 0x00RRGGBB as a number. Records and the spec-level constants
-// use the Windows colour word instead (0x00BBGGRR, "RGB(r, g, b)"); the two are
+// unused, that is 0x00RRGGBB as a number. Records and the program's colour
+// constants use the Windows colour word instead (0x00BBGGRR, "RGB(r, g, b)"); the two are
 // different types so that they cannot be mixed by accident.
 #include <cstdint>
 
