@@ -36,19 +36,27 @@ ProjectRead cannotLoad(const QString& reason)
     return r;
 }
 
-// The pixels of a w x h picture from its file block (column by column, each
-// column from the bottom row up, blue, green, red).
+// Pictures are kept column by column from the bottom row up; a surface row
+// by row from the top. The transposition runs over bands of columns so that
+// both sides are walked through memory in short straight runs.
+constexpr int ColumnBand = 16;
+
+// The pixels of a w x h picture from its file block.
 Surface decodePicture(const char* block, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return Surface();
     Surface s(w, h);
-    Pixel* pixels = s.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(block);
-    for (int x = 0; x < w; ++x) {
-        Pixel* dst = pixels + std::size_t(h - 1) * std::size_t(w) + std::size_t(x);
-        for (int y = 0; y < h; ++y, p += 3, dst -= w)
-            *dst = Pixel(p[0]) | (Pixel(p[1]) << 8) | (Pixel(p[2]) << 16);
+    const auto* src = reinterpret_cast<const unsigned char*>(block);
+    const std::size_t column = 3 * std::size_t(h);
+    for (int x0 = 0; x0 < w; x0 += ColumnBand) {
+        const int x1 = std::min(w, x0 + ColumnBand);
+        for (int y = 0; y < h; ++y) {
+            Pixel* dst = s.row(h - 1 - y);
+            const unsigned char* p = src + std::size_t(x0) * column + 3 * std::size_t(y);
+            for (int x = x0; x < x1; ++x, p += column)
+                dst[x] = Pixel(p[0]) | (Pixel(p[1]) << 8) | (Pixel(p[2]) << 16);
+        }
     }
     return s;
 }
@@ -77,58 +85,112 @@ QByteArray projectHead(const ItemList& list, const TabloSettings& settings, int 
 
 void encodeProjectPicture(const Surface& picture, char* out)
 {
-    const int w = picture.width();
-    const int h = picture.height();
     if (picture.isNull())
         return;
-    const Pixel* pixels = picture.data();
-    auto* p = reinterpret_cast<unsigned char*>(out);
-    for (int x = 0; x < w; ++x) {
-        const Pixel* src = pixels + std::size_t(h - 1) * std::size_t(w) + std::size_t(x);
-        for (int y = 0; y < h; ++y, src -= w) {
-            const Pixel v = *src;
-            *p++ = std::uint8_t(v);
-            *p++ = std::uint8_t(v >> 8);
-            *p++ = std::uint8_t(v >> 16);
+    const int w = picture.width();
+    const int h = picture.height();
+    auto* dst = reinterpret_cast<unsigned char*>(out);
+    const std::size_t column = 3 * std::size_t(h);
+    for (int x0 = 0; x0 < w; x0 += ColumnBand) {
+        const int x1 = std::min(w, x0 + ColumnBand);
+        for (int y = 0; y < h; ++y) {
+            const Pixel* src = picture.row(h - 1 - y);
+            unsigned char* p = dst + std::size_t(x0) * column + 3 * std::size_t(y);
+            for (int x = x0; x < x1; ++x, p += column) {
+                const Pixel v = src[x];
+                p[0] = std::uint8_t(v);
+                p[1] = std::uint8_t(v >> 8);
+                p[2] = std::uint8_t(v >> 16);
+            }
         }
     }
 }
 
-ProjectRead parseProject(QByteArrayView bytes, const ProjectProgress& progress)
+namespace {
+
+// Where the bytes of a project come from: a file image in memory, or the
+// file itself, read piece by piece so that nothing larger than what the
+// file really holds is ever allocated.
+class MemorySource {
+public:
+    explicit MemorySource(QByteArrayView bytes) : bytes_(bytes) {}
+    std::int64_t remaining() const { return bytes_.size() - pos_; }
+    // The next n bytes (n <= remaining()); nullptr when they cannot be had.
+    const char* take(std::int64_t n)
+    {
+        const char* p = bytes_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+
+private:
+    QByteArrayView bytes_;
+    std::int64_t pos_ = 0;
+};
+
+class FileSource {
+public:
+    explicit FileSource(QFile& file) : file_(file), size_(file.size()) {}
+    std::int64_t remaining() const { return size_ - pos_; }
+    const char* take(std::int64_t n)
+    {
+        buffer_.resize(qsizetype(n));
+        if (file_.read(buffer_.data(), n) != n)
+            return nullptr;
+        pos_ += n;
+        return buffer_.constData();
+    }
+
+private:
+    QFile& file_;
+    std::int64_t size_;
+    std::int64_t pos_ = 0;
+    QByteArray buffer_;
+};
+
+template <class Source>
+ProjectRead parseFrom(Source& src, const ProjectProgress& progress)
 {
-    const char* data = bytes.data();
-    const std::int64_t size = bytes.size();
-    if (size < SignatureLength || std::memcmp(data, Signature, SignatureLength) != 0)
+    const auto unreadable = [] { return cannotLoad(QStringLiteral("the file cannot be read")); };
+    if (src.remaining() < SignatureLength)
         return cannotLoad(QStringLiteral("not a project file (no signature)"));
-    if (size < PicturesOffset)
+    const std::int64_t total = src.remaining();
+    const char* head = src.take(std::min<std::int64_t>(total, PicturesOffset));
+    if (!head)
+        return unreadable();
+    if (std::memcmp(head, Signature, SignatureLength) != 0)
+        return cannotLoad(QStringLiteral("not a project file (no signature)"));
+    if (total < PicturesOffset)
         return cannotLoad(QStringLiteral("the file ends before the item count"));
 
     ProjectContent content;
     // Checked and repaired as every settings record the program reads.
-    const SettingsRead record = readSettingsRecord(bytes.sliced(SettingsOffset, TabloSettings::FileSize));
+    const SettingsRead record =
+        readSettingsRecord(QByteArrayView(head + SettingsOffset, TabloSettings::FileSize));
     if (!record.settings)
         return cannotLoad(QStringLiteral("board settings out of range: %1").arg(record.error));
     content.settings = *record.settings;
-    std::memcpy(content.counters.data(), data + CountersOffset, content.counters.size());
+    std::memcpy(content.counters.data(), head + CountersOffset, content.counters.size());
 
-    const int count = std::uint8_t(data[CountOffset]);
+    const int count = std::uint8_t(head[CountOffset]);
     if (count > RecordSlots)
         return cannotLoad(QStringLiteral("%1 items, more than the %2 a project keeps").arg(count).arg(RecordSlots));
 
     content.records.reserve(RecordSlots);
     for (int k = 0; k < RecordSlots; ++k)
-        content.records.push_back(LstItem::fromBytes(data + std::size_t(k + 1) * SlotSize));
+        content.records.push_back(LstItem::fromBytes(head + std::size_t(k + 1) * SlotSize));
 
     content.pictures.reserve(std::size_t(count));
-    std::int64_t pos = PicturesOffset;
     if (progress)
         progress(0, count + 1);
     for (int k = 0; k < count; ++k) {
-        if (size - pos < PictureHeaderSize)
+        if (src.remaining() < PictureHeaderSize)
             return cannotLoad(QStringLiteral("the file ends before picture %1").arg(k + 1));
-        const std::int32_t w = readLong(data + pos);
-        const std::int32_t h = readLong(data + pos + 4);
-        pos += PictureHeaderSize;
+        const char* size = src.take(PictureHeaderSize);
+        if (!size)
+            return unreadable();
+        const std::int32_t w = readLong(size);
+        const std::int32_t h = readLong(size + 4);
         if (w < 0 || h < 0 || w > Surface::MaxSide || h > Surface::MaxSide)
             return cannotLoad(QStringLiteral("picture %1 is %2 x %3, beyond the largest picture (%4 a side)")
                                   .arg(k + 1)
@@ -136,10 +198,12 @@ ProjectRead parseProject(QByteArrayView bytes, const ProjectProgress& progress)
                                   .arg(h)
                                   .arg(Surface::MaxSide));
         const std::int64_t block = 3 * std::int64_t(w) * std::int64_t(h);
-        if (size - pos < block)
+        if (src.remaining() < block)
             return cannotLoad(QStringLiteral("the file ends inside picture %1").arg(k + 1));
-        content.pictures.push_back(decodePicture(data + pos, w, h));
-        pos += block;
+        const char* pixels = src.take(block);
+        if (!pixels)
+            return unreadable();
+        content.pictures.push_back(decodePicture(pixels, w, h));
         if (progress)
             progress(k + 1, count + 1);
     }
@@ -148,6 +212,14 @@ ProjectRead parseProject(QByteArrayView bytes, const ProjectProgress& progress)
     r.status = ProjectReadStatus::Ok;
     r.content = std::move(content);
     return r;
+}
+
+} // namespace
+
+ProjectRead parseProject(QByteArrayView bytes, const ProjectProgress& progress)
+{
+    MemorySource src(bytes);
+    return parseFrom(src, progress);
 }
 
 ProjectRead readProjectFile(const QString& path, const ProjectProgress& progress)
@@ -164,18 +236,8 @@ ProjectRead readProjectFile(const QString& path, const ProjectProgress& progress
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return cannotLoad(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    const qint64 size = file.size();
-    // Mapped, the file costs no copy; the pictures are allocated only once
-    // their sizes have been checked against what the file holds.
-    if (size > 0) {
-        if (const uchar* mapped = file.map(0, size)) {
-            ProjectRead r = parseProject(QByteArrayView(mapped, size), progress);
-            file.unmap(const_cast<uchar*>(mapped));
-            return r;
-        }
-    }
-    const QByteArray bytes = file.readAll();
-    return parseProject(bytes, progress);
+    FileSource src(file);
+    return parseFrom(src, progress);
 }
 
 QString Save_Project(ItemList& list, const TabloSettings& settings, const QString& path,
