@@ -15,6 +15,7 @@ namespace {
 struct Fixture {
     QTemporaryDir dir;
     ItemList list;
+    MainState main;
     TabloSettings settings;
     QString projectPath;
     QString rawPath;
@@ -33,12 +34,12 @@ struct Fixture {
             for (int x = 0; x < 640; ++x)
                 picture.setPixel(x, y, makePixel(x & 0xFF, y * 4, (x + y) & 0xFF));
         for (int k = 0; k < ItemList::MaxItems; ++k) {
-            addItem(list, ItemKind(k % ItemKindCount), settings);
+            addItem(list, main, ItemKind(k % ItemKindCount), settings);
             replaceItemPicture(list, list.ListIndex, picture);
         }
         projectPath = dir.filePath("bench.VK3");
         rawPath = dir.filePath("raw.bin");
-        Save_Project(list, settings, projectPath);
+        Save_Project(list, settings, main, projectPath);
         QFile f(projectPath);
         f.open(QIODevice::ReadOnly);
         bytes = f.readAll();
@@ -55,7 +56,7 @@ void BM_SaveProject(benchmark::State& st)
 {
     Fixture& f = fixture();
     for (auto _ : st)
-        benchmark::DoNotOptimize(Save_Project(f.list, f.settings, f.projectPath));
+        benchmark::DoNotOptimize(Save_Project(f.list, f.settings, f.main, f.projectPath));
     st.SetBytesProcessed(std::int64_t(st.iterations()) * f.bytes.size());
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);

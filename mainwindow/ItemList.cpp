@@ -44,12 +44,12 @@ void MegdarAvalieh(ItemList& list, MainState& main)
     txt.setSize(32, 32);
     txt.clear();
     list.ImgLst_ALL_Item_OrginalPic.assign(std::size_t(ItemList::PictureCount), txt.image);
-    list.Int_Zaman_Maks_Avalyeh = 10;
+    main.Int_Zaman_Maks_Avalyeh = 10;
 }
 
 QString itemLabel(ItemKind kind, int number) { return kindLabel(kind) + QString::number(number); }
 
-bool addItem(ItemList& list, ItemKind kind, const TabloSettings& settings)
+bool addItem(ItemList& list, MainState& main, ItemKind kind, const TabloSettings& settings)
 {
     const int k = int(kind);
     if (k < 0 || k >= ItemKindCount || list.count() >= ItemList::MaxItems
@@ -62,10 +62,10 @@ bool addItem(ItemList& list, ItemKind kind, const TabloSettings& settings)
         list.templateRecord().Ostan = settings.LastOstan;
     }
     const int number = ++list.Byt_Count_Item[std::size_t(k)];
-    return insertItem(list, itemLabel(kind, number));
+    return insertItem(list, main, itemLabel(kind, number));
 }
 
-bool insertItem(ItemList& list, const QString& label)
+bool insertItem(ItemList& list, MainState& main, const QString& label)
 {
     if (list.count() >= ItemList::MaxItems) {
         beep();
@@ -92,8 +92,8 @@ bool insertItem(ItemList& list, const QString& label)
     pics.erase(pics.end() - 2);
 
     alignWindow(list);
-    list.Bol_Change_Project = FlagTrue;
-    list.selectedRecord().CenterMaks = std::uint8_t(list.Int_Zaman_Maks_Avalyeh);
+    main.Bol_Change_Project = FlagTrue;
+    list.selectedRecord().CenterMaks = std::uint8_t(main.Int_Zaman_Maks_Avalyeh);
     return true;
 }
 

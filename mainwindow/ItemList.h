@@ -42,11 +42,6 @@ struct ItemList : StripSelection {
     // Serial counters of the kinds.
     std::array<std::uint8_t, CounterCount> Byt_Count_Item{};
 
-    // The pause that a new item takes into its CenterMaks.
-    std::int16_t Int_Zaman_Maks_Avalyeh = 10;
-    // The project has changed since it was last saved.
-    Flag16 Bol_Change_Project = FlagFalse;
-
     ItemList();
 
     int count() const { return int(LST_Add.size()); }
@@ -78,13 +73,13 @@ void MegdarAvalieh(ItemList& list, MainState& main);
 // number, and selects it. A clock item first takes the last province and
 // city chosen in the clock editor into the template. Refused with a beep
 // (nothing changes) when the list holds MaxItems items or the kind's counter
-// stands at 255. Marks the project changed; the new item takes the pause
-// Int_Zaman_Maks_Avalyeh.
-bool addItem(ItemList& list, ItemKind kind, const TabloSettings& settings);
+// stands at 255. Marks the project changed (main.Bol_Change_Project); the new
+// item takes the pause main.Int_Zaman_Maks_Avalyeh.
+bool addItem(ItemList& list, MainState& main, ItemKind kind, const TabloSettings& settings);
 
 // Inserts an item with `label` after the selected one, as addItem does once
 // the counter has been raised. Refused with a beep when the list is full.
-bool insertItem(ItemList& list, const QString& label);
+bool insertItem(ItemList& list, MainState& main, const QString& label);
 
 // The selection after the list or the selection changed: the window start
 // follows the selected item, keeping its slot where the list allows, and

@@ -240,7 +240,7 @@ ProjectRead readProjectFile(const QString& path, const ProjectProgress& progress
     return parseFrom(src, progress);
 }
 
-QString Save_Project(ItemList& list, const TabloSettings& settings, const QString& path,
+QString Save_Project(const ItemList& list, const TabloSettings& settings, MainState& main, const QString& path,
                      const ProjectProgress& progress)
 {
     const int count = std::min(list.count(), RecordSlots);
@@ -272,7 +272,7 @@ QString Save_Project(ItemList& list, const TabloSettings& settings, const QStrin
     }
     if (!file.commit())
         return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-    list.Bol_Change_Project = FlagFalse;
+    main.Bol_Change_Project = FlagFalse;
     return {};
 }
 
@@ -309,11 +309,11 @@ ProjectOpened Open_Project(ItemList& list, TabloSettings& settings, ModuleState&
     return opened;
 }
 
-QString New_Project(ItemList& list, const TabloSettings& settings, ModuleState& state,
+QString New_Project(ItemList& list, const TabloSettings& settings, MainState& main, ModuleState& state,
                     const ProjectProgress& progress)
 {
     if (!state.Str_SavePatch.isEmpty()) {
-        if (QString error = Save_Project(list, settings, state.Str_SavePatch, progress); !error.isEmpty())
+        if (QString error = Save_Project(list, settings, main, state.Str_SavePatch, progress); !error.isEmpty())
             return error;
     }
     for (int k = 0; k < ItemKindCount; ++k)

@@ -16,6 +16,7 @@
 #include "foundation/ModuleState.h"
 #include "foundation/Settings.h"
 #include "mainwindow/ItemList.h"
+#include "mainwindow/MainState.h"
 #include "platform/Surface.h"
 
 #include <QByteArrayView>
@@ -84,9 +85,9 @@ void encodeProjectPicture(const Surface& picture, char* out);
 
 // Writes the current project to `path`: records 0..99, the settings, the
 // counters, the item count and the items' pictures. On success the project
-// is no longer marked changed; on failure it stays marked and the old file,
+// is no longer marked changed (main.Bol_Change_Project); on failure it stays marked and the old file,
 // if any, is untouched. Empty text on success, else why it failed.
-QString Save_Project(ItemList& list, const TabloSettings& settings, const QString& path,
+QString Save_Project(const ItemList& list, const TabloSettings& settings, MainState& main, const QString& path,
                      const ProjectProgress& progress = {});
 
 // Puts a read project in place of the current one: its settings replace the
@@ -115,7 +116,7 @@ ProjectOpened Open_Project(ItemList& list, TabloSettings& settings, ModuleState&
 // new project is not started when that save fails: the error is returned);
 // then counters 0..6 are cleared, the path is forgotten and the list emptied.
 // Records, pictures and Bol_Change_Project stay as they are.
-QString New_Project(ItemList& list, const TabloSettings& settings, ModuleState& state,
+QString New_Project(ItemList& list, const TabloSettings& settings, MainState& main, ModuleState& state,
                     const ProjectProgress& progress = {});
 
 } // namespace px

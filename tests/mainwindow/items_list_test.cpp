@@ -25,7 +25,7 @@ protected:
     // Adds an item and gives it a picture and a record value that identify it.
     void add(ItemKind kind = ItemKind::TextH)
     {
-        ASSERT_TRUE(addItem(list, kind, settings));
+        ASSERT_TRUE(addItem(list, main, kind, settings));
         const int k = list.ListIndex;
         const int mark = ++marks;
         list.record(k).KeyBackgrund = std::int16_t(mark);
@@ -76,7 +76,7 @@ TEST_F(ItemListTest, StartsWithBorderSidesOnStartOptionAndThreeDLevelTwoAndBlank
     expected.StartTxt = 1;
     expected.Effectl3D = 2;
     list.LST[7].CountRepet = 9;  // leftovers are cleared
-    list.Int_Zaman_Maks_Avalyeh = 3;
+    main.Int_Zaman_Maks_Avalyeh = 3;
     main.Int_Tab_Select = 5;
     main.surfaces.Pic_TXT.load(Surface(5, 5, colors::White));
     MegdarAvalieh(list, main);
@@ -86,7 +86,7 @@ TEST_F(ItemListTest, StartsWithBorderSidesOnStartOptionAndThreeDLevelTwoAndBlank
     for (const Surface& s : list.ImgLst_ALL_Item_OrginalPic)
         ASSERT_EQ(s, Surface(32, 32, colors::Black));
     EXPECT_EQ(list.ImgLst_ALL_Item_OrginalPic.size(), 256u);
-    EXPECT_EQ(list.Int_Zaman_Maks_Avalyeh, 10);
+    EXPECT_EQ(main.Int_Zaman_Maks_Avalyeh, 10);
     EXPECT_EQ(main.Int_Tab_Select, 1);
     EXPECT_EQ(main.surfaces.Pic_TXT.image, Surface(32, 32, colors::Black));
     EXPECT_EQ(list.count(), 0);
@@ -97,8 +97,8 @@ TEST_F(ItemListTest, FirstItemGoesToRowZeroSlotZeroAsACopyOfTheTemplate)
 {
     list.templateRecord().KeyHorizantal = 5;
     list.templateRecord().HorizantalLeftRight = 1;
-    list.Int_Zaman_Maks_Avalyeh = 25;
-    ASSERT_TRUE(addItem(list, ItemKind::TextH, settings));
+    main.Int_Zaman_Maks_Avalyeh = 25;
+    ASSERT_TRUE(addItem(list, main, ItemKind::TextH, settings));
 
     EXPECT_EQ(labels(), QStringList{"Text  H1"});
     expectSelection(0, 0, 0);
@@ -108,18 +108,18 @@ TEST_F(ItemListTest, FirstItemGoesToRowZeroSlotZeroAsACopyOfTheTemplate)
     EXPECT_EQ(list.record(0), expected);
     EXPECT_EQ(list.record(0).itemName(), QString("Text  H1  "));
     EXPECT_EQ(list.picture(0), blankItemPicture());
-    EXPECT_EQ(list.Bol_Change_Project, FlagTrue);
+    EXPECT_EQ(main.Bol_Change_Project, FlagTrue);
     EXPECT_EQ(list.Byt_Count_Item[0], 1);
 }
 
 TEST_F(ItemListTest, EachKindCountsItsOwnSerialNumbersAndDeletionNeverLowersThem)
 {
     for (int k = 0; k < ItemKindCount; ++k)
-        ASSERT_TRUE(addItem(list, ItemKind(k), settings));
+        ASSERT_TRUE(addItem(list, main, ItemKind(k), settings));
     EXPECT_EQ(labels(), (QStringList{"Text  H1", "Text  V1", "Text  C1", "Text CH1", "Clock  1", "Text  M1", "Input  1"}));
 
     ASSERT_TRUE(deleteItem(list, 0));
-    ASSERT_TRUE(addItem(list, ItemKind::TextH, settings));
+    ASSERT_TRUE(addItem(list, main, ItemKind::TextH, settings));
     EXPECT_TRUE(labels().contains("Text  H2"));
     EXPECT_EQ(list.Byt_Count_Item[0], 2);
     EXPECT_EQ(beeps, 0);
@@ -128,21 +128,21 @@ TEST_F(ItemListTest, EachKindCountsItsOwnSerialNumbersAndDeletionNeverLowersThem
 TEST_F(ItemListTest, TheCounterStopsAtTwoHundredFiftyFiveAndTheListAtOneHundredItems)
 {
     list.Byt_Count_Item[2] = 254;
-    ASSERT_TRUE(addItem(list, ItemKind::TextC, settings));
+    ASSERT_TRUE(addItem(list, main, ItemKind::TextC, settings));
     EXPECT_EQ(list.LST_Add.last(), QString("Text  C255"));
     EXPECT_EQ(list.record(0).itemName(), QString("Text  C255"));
 
     const ItemList before = list;
-    EXPECT_FALSE(addItem(list, ItemKind::TextC, settings));
+    EXPECT_FALSE(addItem(list, main, ItemKind::TextC, settings));
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(list.LST_Add, before.LST_Add);
     EXPECT_EQ(list.Byt_Count_Item, before.Byt_Count_Item);
 
     while (list.count() < ItemList::MaxItems)
-        ASSERT_TRUE(addItem(list, ItemKind::TextV, settings));
+        ASSERT_TRUE(addItem(list, main, ItemKind::TextV, settings));
     const ItemList full = list;
-    EXPECT_FALSE(addItem(list, ItemKind::TextV, settings));
-    EXPECT_FALSE(insertItem(list, "Text  V999"));
+    EXPECT_FALSE(addItem(list, main, ItemKind::TextV, settings));
+    EXPECT_FALSE(insertItem(list, main, "Text  V999"));
     EXPECT_EQ(beeps, 3);
     EXPECT_EQ(list.count(), ItemList::MaxItems);
     EXPECT_EQ(list.Byt_Count_Item, full.Byt_Count_Item);
@@ -153,11 +153,11 @@ TEST_F(ItemListTest, AClockItemStartsAtTheLastProvinceAndCity)
 {
     settings.LastOstan = 7;
     settings.LastCity = 12;
-    ASSERT_TRUE(addItem(list, ItemKind::Clock, settings));
+    ASSERT_TRUE(addItem(list, main, ItemKind::Clock, settings));
     EXPECT_EQ(list.record(0).Ostan, 7);
     EXPECT_EQ(list.record(0).City, 12);
     EXPECT_EQ(list.templateRecord().Ostan, 7);  // the template keeps them
-    ASSERT_TRUE(addItem(list, ItemKind::TextH, settings));
+    ASSERT_TRUE(addItem(list, main, ItemKind::TextH, settings));
     EXPECT_EQ(list.record(1).City, 12);
 }
 
@@ -166,7 +166,7 @@ TEST_F(ItemListTest, AddingInTheMiddleShiftsTheLaterRecordsAndPictures)
     for (int i = 0; i < 4; ++i)
         add();
     pressSlot(list, 1);
-    ASSERT_TRUE(addItem(list, ItemKind::TextM, settings));
+    ASSERT_TRUE(addItem(list, main, ItemKind::TextM, settings));
     EXPECT_EQ(labels(), (QStringList{"Text  H1", "Text  H2", "Text  M1", "Text  H3", "Text  H4"}));
     expectSelection(2, 0, 2);
     EXPECT_EQ(list.picture(2), blankItemPicture());
@@ -208,7 +208,7 @@ TEST_F(ItemListTest, TheWindowKeepsTheSlotWhereTheListAllows)
 
     ItemList seven;
     for (int i = 0; i < 7; ++i)
-        addItem(seven, ItemKind::TextH, settings);
+        addItem(seven, main, ItemKind::TextH, settings);
     seven.ListIndex = 6;
     seven.Int_Select_Slot = 7;
     alignWindow(seven);

@@ -85,7 +85,7 @@ protected:
     // Adds an item of `kind` with a picture of w x h.
     void add(ItemKind kind, int w, int h)
     {
-        ASSERT_TRUE(addItem(list, kind, settings));
+        ASSERT_TRUE(addItem(list, main, kind, settings));
         replaceItemPicture(list, list.ListIndex, patterned(w, h, list.count()));
     }
 
@@ -115,7 +115,7 @@ protected:
     QString saveAs(const QString& name)
     {
         const QString p = path(name);
-        const QString error = Save_Project(list, settings, p);
+        const QString error = Save_Project(list, settings, main, p);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         return p;
     }
@@ -182,7 +182,7 @@ TEST_F(ProjectFileTest, AProjectOfEveryKindComesBackWholeAndSavesAgainByteForByt
     TabloSettings openedSettings = boardSettings(64, 16);
     ModuleState openedState;
     openedState.paths = Paths::under(root.path() + "/other");
-    opened.Bol_Change_Project = FlagTrue;
+    openedMain.Bol_Change_Project = FlagTrue;
     std::vector<std::pair<int, int>> steps;
     const ProjectOpened r = Open_Project(opened, openedSettings, openedState, first,
                                          [&](int value, int maximum) { steps.emplace_back(value, maximum); });
@@ -203,7 +203,7 @@ TEST_F(ProjectFileTest, AProjectOfEveryKindComesBackWholeAndSavesAgainByteForByt
     EXPECT_EQ(opened.Int_First_Item, 0);
     EXPECT_EQ(opened.Int_Select_Slot, 0);
     EXPECT_EQ(openedState.Str_SavePatch, first);
-    EXPECT_EQ(opened.Bol_Change_Project, FlagTrue);  // opening leaves it alone
+    EXPECT_EQ(openedMain.Bol_Change_Project, FlagTrue);  // opening leaves it alone
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back(), std::make_pair(list.count(), list.count() + 1));
 
@@ -212,8 +212,8 @@ TEST_F(ProjectFileTest, AProjectOfEveryKindComesBackWholeAndSavesAgainByteForByt
     EXPECT_EQ(fileBytes(openedState.paths.config(LanguageFileName)), QByteArray("2\r\n"));
 
     const QString second = path("again.VK3");
-    ASSERT_TRUE(Save_Project(opened, openedSettings, second).isEmpty());
-    EXPECT_EQ(opened.Bol_Change_Project, FlagFalse);
+    ASSERT_TRUE(Save_Project(opened, openedSettings, openedMain, second).isEmpty());
+    EXPECT_EQ(openedMain.Bol_Change_Project, FlagFalse);
     EXPECT_TRUE(fileBytes(first) == fileBytes(second));
 }
 
@@ -247,7 +247,7 @@ TEST_F(ProjectFileTest, FilesThatCannotLoadChangeNothing)
     // The program holds another project when the bad files come.
     ItemList current;
     MegdarAvalieh(current, main);
-    ASSERT_TRUE(addItem(current, ItemKind::Clock, settings));
+    ASSERT_TRUE(addItem(current, main, ItemKind::Clock, settings));
     replaceItemPicture(current, 0, patterned(40, 8, 1));
     TabloSettings currentSettings = boardSettings(256, 48, LangArabic);
     state.Str_SavePatch = "/somewhere/current.VK3";
@@ -292,11 +292,11 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheProjectMarkedChangedAndTheOldFileWhol
     const QString p = saveAs("keep.VK3");
     const QByteArray before = fileBytes(p);
     add(ItemKind::TextV, 16, 16);
-    ASSERT_EQ(list.Bol_Change_Project, FlagTrue);
+    ASSERT_EQ(main.Bol_Change_Project, FlagTrue);
 
-    EXPECT_FALSE(Save_Project(list, settings, path("no folder/x.VK3")).isEmpty());
-    EXPECT_FALSE(Save_Project(list, settings, root.path()).isEmpty());
-    EXPECT_EQ(list.Bol_Change_Project, FlagTrue);
+    EXPECT_FALSE(Save_Project(list, settings, main, path("no folder/x.VK3")).isEmpty());
+    EXPECT_FALSE(Save_Project(list, settings, main, root.path()).isEmpty());
+    EXPECT_EQ(main.Bol_Change_Project, FlagTrue);
     EXPECT_EQ(fileBytes(p), before);
 }
 
@@ -308,7 +308,7 @@ TEST_F(ProjectFileTest, ANewProjectSavesTheCurrentOneAndRestartsTheSerialNumbers
     state.Str_SavePatch = path("current.VK3");
     const auto records = list.LST;
 
-    ASSERT_TRUE(New_Project(list, settings, state).isEmpty());
+    ASSERT_TRUE(New_Project(list, settings, main, state).isEmpty());
     EXPECT_EQ(fileBytes(path("current.VK3")).size(), 2321520 + 2 * (8 + 192));
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(list.Byt_Count_Item[std::size_t(k)], 0) << k;
@@ -318,7 +318,7 @@ TEST_F(ProjectFileTest, ANewProjectSavesTheCurrentOneAndRestartsTheSerialNumbers
     EXPECT_EQ(list.ListIndex, -1);
     EXPECT_TRUE(list.LST == records);
 
-    ASSERT_TRUE(addItem(list, ItemKind::TextH, settings));
+    ASSERT_TRUE(addItem(list, main, ItemKind::TextH, settings));
     EXPECT_EQ(list.LST_Add, QStringList{"Text  H1"});
 }
 
@@ -326,7 +326,7 @@ TEST_F(ProjectFileTest, ANewProjectIsNotStartedWhenTheCurrentOneCannotBeSaved)
 {
     add(ItemKind::TextC, 8, 8);
     state.Str_SavePatch = path("no folder/current.VK3");
-    EXPECT_FALSE(New_Project(list, settings, state).isEmpty());
+    EXPECT_FALSE(New_Project(list, settings, main, state).isEmpty());
     EXPECT_EQ(list.count(), 1);
     EXPECT_EQ(list.Byt_Count_Item[2], 1);
     EXPECT_EQ(state.Str_SavePatch, path("no folder/current.VK3"));

@@ -38,21 +38,22 @@ QByteArray fileBytes(const QString& path)
 QString writeProject(const QTemporaryDir& dir)
 {
     ItemList list;
+    MainState main;
     TabloSettings settings;
     settings.Width = 64;
     settings.Height = 16;
     settings.ColorCount = 1;
     settings.CountPower = 1;
     settings.ShedatNoor = 100;
-    addItem(list, ItemKind::TextH, settings);
+    addItem(list, main, ItemKind::TextH, settings);
     Surface text(24, 16);
     text.setPixel(3, 4, makePixel(255, 0, 0));
     replaceItemPicture(list, 0, text);
-    addItem(list, ItemKind::Clock, settings);
+    addItem(list, main, ItemKind::Clock, settings);
     replaceItemPicture(list, 1, Surface(40, 8, makePixel(0, 9, 0)));
     list.Byt_Count_Item[19] = 3;
     const QString path = dir.filePath("sign.VK3");
-    EXPECT_TRUE(Save_Project(list, settings, path).isEmpty());
+    EXPECT_TRUE(Save_Project(list, settings, main, path).isEmpty());
     return path;
 }
 

@@ -45,9 +45,10 @@ PIXORA_TOOL_COMMAND("project-resave", "opens a project file and saves it again",
                         if (!r.ok())
                             return cannotLoad(io, r);
                         px::ItemList list;
+                        px::MainState main;
                         px::TabloSettings settings;
                         px::applyProject(list, settings, std::move(*r.content));
-                        const QString error = px::Save_Project(list, settings, args[1]);
+                        const QString error = px::Save_Project(list, settings, main, args[1]);
                         if (!error.isEmpty()) {
                             io.err << error << '\n';
                             return ExitFailure;
