@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace px;
-using namespace px::test;
+using namespace px::looptest;
 
 TEST(FrameDriver, PreviewRunsOnePassPerTick)
 {

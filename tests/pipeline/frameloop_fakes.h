@@ -19,7 +19,7 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s)
     return os << s.toStdString();
 }
 
-namespace px::test {
+namespace px::looptest {
 
 using Log = QStringList;
 
@@ -374,4 +374,4 @@ struct Rig {
     }
 };
 
-} // namespace px::test
+} // namespace px::looptest

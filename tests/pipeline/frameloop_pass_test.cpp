@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace px;
-using namespace px::test;
+using namespace px::looptest;
 
 namespace {
 
