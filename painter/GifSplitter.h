@@ -1,0 +1,64 @@
+#pragma once
+// The animated GIF splitter of the input-file editor. It does not decode
+// image data itself: it cuts the file at every graphic control extension
+// (the bytes 00 21 F9), puts the file's leading blocks in front of each piece
+// to make a one-frame GIF, and lets the picture loader decode that, from
+// memory. Each frame gets its delay and its position on the logical screen.
+#include "platform/Surface.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace px {
+
+// The frames the two arrays hold (elements 1 to 5000; element 0 is unused).
+constexpr int GifMaxFrames = 5000;
+
+struct GifOffset {
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    constexpr bool operator==(const GifOffset&) const = default;
+};
+
+// The splitter's module state: frame k's delay in milliseconds plus one, and
+// its position, for k = 1 to the frame count of the last split. Elements
+// above that count keep what earlier files left there.
+struct InputFile {
+    std::array<std::int16_t, GifMaxFrames + 1> GifFrameDelay{};
+    std::array<GifOffset, GifMaxFrames + 1> GifFrameOffset{};
+};
+
+// The refusal of a file that is not a GIF, is empty or has no frame key.
+inline constexpr char GifRefusal[] = "This file is not a *.gif file";
+
+// Files larger than this are not read.
+constexpr qint64 GifMaxFileBytes = 128LL * 1024 * 1024;
+// The decoded frames of one file hold at most this many pixels together.
+constexpr qint64 GifMaxTotalPixels = 64LL * 1024 * 1024;
+
+// How a split went, beyond the frame count.
+struct GifSplitReport {
+    QString message;        // the refusal or read error; empty when the file was split
+    int skippedFrames = 0;  // pieces the picture loader could not decode
+    bool cutShort = false;  // the split ended early (array full, piece too short, pixel budget)
+};
+
+// Empties frameList, then fills it with one picture per frame in file order
+// and writes elements 1..count of the two arrays. Returns the count, or 0
+// when the file is refused (the list then stays empty and the arrays as
+// they were).
+std::int16_t SplitAnimatedGif(InputFile& module, const QString& path, std::vector<Surface>& frameList,
+                              GifSplitReport* report = nullptr);
+std::int16_t SplitAnimatedGifBytes(InputFile& module, const QByteArray& bytes, std::vector<Surface>& frameList,
+                                   GifSplitReport* report = nullptr);
+
+// The one-frame GIF files of `bytes` in order, as the split cuts them: the
+// leading blocks followed by one piece each. Empty when the file is refused.
+// At most maxFiles are returned.
+std::vector<QByteArray> gifFrameFiles(const QByteArray& bytes, int maxFiles = GifMaxFrames);
+
+} // namespace px
