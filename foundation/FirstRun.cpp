@@ -118,6 +118,10 @@ void RegisterFileTypes(const Paths& paths, const QString& registrar, QObject* co
         }
         process->deleteLater();
     };
+    // A context that goes away ends the wait: killing the process on the way
+    // out must not reach a callback that belongs to it.
+    if (context)
+        QObject::connect(context, &QObject::destroyed, process, [callback] { *callback = nullptr; });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, deliver](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
             deliver(failure(FirstRunResult::StartFailed,

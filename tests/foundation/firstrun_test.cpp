@@ -172,3 +172,29 @@ TEST(FirstRun, TheRealRegistrarRegistersForThisUser)
     EXPECT_TRUE(fileExists(root.path() + "/xdg-config/mimeapps.list"));
     EXPECT_TRUE(fileExists(paths.config("Reg")));
 }
+
+TEST(FirstRun, AContextThatGoesAwayEndsTheWaitQuietly)
+{
+    QTemporaryDir root;
+    const Paths paths = Paths::under(root.path());
+    const QString slow = root.path() + "/slow";
+    QFile f(slow);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexec sleep 60\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+
+    int calls = 0;
+    {
+        QObject context;
+        RegisterFileTypes(paths, slow, &context, [&calls](const FirstRunResult&) { ++calls; });
+        QEventLoop started;
+        QTimer::singleShot(100, &started, &QEventLoop::quit);
+        started.exec();
+    }
+    QEventLoop settle;
+    QTimer::singleShot(50, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(fileExists(paths.config("Reg")));
+}
