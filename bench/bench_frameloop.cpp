@@ -73,7 +73,7 @@ void BM_PreviewPass(benchmark::State& state)
     ManualTickClock tick;
     FrameEngine engine(FrameEngineParts{host, list, settings, frame, main.surfaces, renderers, layers, clocks,
                                         calendar, card, tick, fixedNow(QDateTime(QDate(2026, 12, 17), QTime(12, 0)))});
-    insertItem(list, QStringLiteral("Text  H1"));
+    insertItem(list, main, QStringLiteral("Text  H1"));
     // A lit text strip twice the board's width as the item picture.
     Surface picture(2 * W, H, makePixel(40, 40, 40));
     picture.fillRect(0, H / 4, 2 * W, H / 2, makePixel(255, 0, 0));
