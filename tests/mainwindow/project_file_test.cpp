@@ -331,3 +331,43 @@ TEST_F(ProjectFileTest, ANewProjectIsNotStartedWhenTheCurrentOneCannotBeSaved)
     EXPECT_EQ(list.Byt_Count_Item[2], 1);
     EXPECT_EQ(state.Str_SavePatch, path("no folder/current.VK3"));
 }
+
+TEST_F(ProjectFileTest, RandomDamageNeverGetsPastTheChecks)
+{
+    add(ItemKind::TextH, 16, 8);
+    add(ItemKind::Input, 24, 16);
+    const QByteArray good = fileBytes(saveAs("good.VK3"));
+    // The places a damaged file can mislead a reader: settings, count,
+    // picture sizes and the end of the file.
+    const std::vector<qsizetype> spots = {SettingsOffset, SettingsOffset + 25, CountOffset, PicturesOffset,
+                                          PicturesOffset + 3, PicturesOffset + 4, PicturesOffset + 7,
+                                          PicturesOffset + 8 + 384, PicturesOffset + 8 + 384 + 3};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 80; ++round) {
+        QByteArray b = good;
+        for (int hits = 1 + int(next() % 3); hits > 0; --hits)
+            b[spots[next() % spots.size()]] = char(next() >> 16);
+        if (next() % 4 == 0)
+            b.truncate(qsizetype(next() % std::uint32_t(b.size())));
+        const ProjectRead r = parseProject(b);
+        if (!r.ok())
+            continue;
+        // Whatever loads is consistent with itself.
+        ASSERT_LE(r.content->count(), RecordSlots);
+        qsizetype expected = PicturesOffset;
+        for (const Surface& s : r.content->pictures)
+            expected += 8 + 3 * qsizetype(s.width()) * s.height();
+        EXPECT_LE(expected, b.size());
+    }
+}
+
+TEST_F(ProjectFileTest, SavingReportsProgressOncePerPicture)
+{
+    add(ItemKind::TextH, 8, 8);
+    add(ItemKind::TextC, 8, 8);
+    std::vector<std::pair<int, int>> steps;
+    ASSERT_TRUE(Save_Project(list, settings, main, path("p.VK3"), [&](int v, int m) { steps.emplace_back(v, m); })
+                    .isEmpty());
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+}
