@@ -1,0 +1,464 @@
+#include "pipeline/Encoders.h"
+
+#include "pipeline/VirtualPixel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace px {
+
+namespace {
+
+// The code picture is 128 rows high: rows below it never reach the card.
+constexpr int CodeRows = 128;
+// Columns of the clock area.
+constexpr int ClockColumns = 112;
+
+constexpr std::uint8_t Chr252 = 0xFC;
+constexpr std::uint8_t Chr253 = 0xFD;
+
+int roundUp16(int w)
+{
+    return (w + 15) / 16 * 16;
+}
+
+// Red bytes of a surface, rows from the top.
+struct SurfaceRed {
+    const Surface& s;
+    int w() const { return s.width(); }
+    int h() const { return s.height(); }
+    const Pixel* row(int r) const { return s.row(r); }
+    static std::uint8_t red(const Pixel* row, int x) { return std::uint8_t(row[x] >> 16); }
+};
+
+// Red bytes of a pixel array, rows from the top (array row H - 1 - r).
+struct ImageRed {
+    const ImageData& d;
+    int w() const { return d.W; }
+    int h() const { return d.H; }
+    const std::uint8_t* row(int r) const { return d.bytes.data() + d.index(2, 0, d.H - 1 - r); }
+    static std::uint8_t red(const std::uint8_t* row, int x) { return row[3 * x]; }
+};
+
+enum class LitTest {
+    Mask,     // (red And mask) = mask
+    HalfTone, // red >= 128 lit; 64..127 lit where column plus row is odd
+    NonZero,  // red <> 0
+};
+
+// Which LEDs are lit, as column bytes of one band row: entry j * width + x
+// has bit b set when the LED at column x, row 16b + j (from the top) is lit.
+// Columns from `columns` on and rows below the code picture stay dark.
+template <class Red>
+void buildLitBits(const Red& red, int columns, int width, LitTest test, std::uint8_t mask,
+                  std::vector<std::uint8_t>& bits)
+{
+    bits.assign(std::size_t(width) * 16, 0);
+    const int w = std::max(0, std::min({red.w(), columns, width}));
+    const int rows = std::min(red.h(), CodeRows);
+    for (int r = 0; r < rows; ++r) {
+        const auto* row = red.row(r);
+        std::uint8_t* out = bits.data() + std::size_t(r & 15) * std::size_t(width);
+        const std::uint8_t bit = std::uint8_t(1u << (r >> 4));
+        switch (test) {
+        case LitTest::Mask:
+            for (int x = 0; x < w; ++x)
+                out[x] |= (Red::red(row, x) & mask) == mask ? bit : 0;
+            break;
+        case LitTest::HalfTone:
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t v = Red::red(row, x);
+                const bool lit = v >= 128 || ((v & 64) != 0 && ((x + r) & 1) != 0);
+                out[x] |= lit ? bit : 0;
+            }
+            break;
+        case LitTest::NonZero:
+            for (int x = 0; x < w; ++x)
+                out[x] |= Red::red(row, x) != 0 ? bit : 0;
+            break;
+        }
+    }
+}
+
+// The column bytes of scan row k in chain order: 64 bytes a 16-column block.
+void scanRowBytes(const std::vector<std::uint8_t>& bits, int width, int k, const CodeTables& tables,
+                  const EncoderContext& cx, std::uint8_t* out)
+{
+    const std::uint8_t lit = cx.values.Int_LitValue != 0 ? 0xFF : 0x00;
+    const std::uint8_t dark = cx.values.Int_DarkValue != 0 ? 0xFF : 0x00;
+    for (int off = 0; off < width; off += 16) {
+        for (const ChainSegment& seg : tables.MajolTable) {
+            const std::uint8_t* src =
+                bits.data() + std::size_t((k + seg.row) & 15) * std::size_t(width) + std::size_t(off + (seg.x & 8));
+            for (int i = 0; i < 8; ++i)
+                *out++ = std::uint8_t((src[i] & lit) | (~src[i] & dark));
+        }
+    }
+}
+
+int litCount(const std::uint8_t* bytes, std::size_t n, const EncoderContext& cx)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int zeros = cx.tables.LitCountTable[bytes[i]];
+        count += cx.values.Int_LitValue == 1 ? 8 - zeros : zeros;
+    }
+    return count;
+}
+
+enum class Scheme { Pairs, Nibbles };
+
+void runCode(Scheme scheme, int pairLimit, const std::uint8_t* bytes, std::size_t n, FrameBytes& out)
+{
+    if (scheme == Scheme::Pairs)
+        runCodePairs(bytes, n, pairLimit, out);
+    else
+        runCodeNibbles(bytes, n, out);
+}
+
+void appendSuffix(FrameBytes& out, std::uint8_t t, int k)
+{
+    out.insert(out.end(), {0xFF, Chr253, t, 0xFF, Chr252, std::uint8_t(k)});
+}
+
+// The code picture as a pixel array: `width` x 128, black, with the source at
+// its top left.
+ImageData codePicture(const Surface& source, int width)
+{
+    ImageData d(width, CodeRows);
+    const int w = std::min(width, source.width());
+    const int rows = std::min(CodeRows, source.height());
+    for (int r = 0; r < rows; ++r) {
+        const Pixel* row = source.row(r);
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = d.index(0, x, CodeRows - 1 - r);
+            d.bytes[i] = std::uint8_t(row[x]);
+            d.bytes[i + 1] = std::uint8_t(row[x] >> 8);
+            d.bytes[i + 2] = std::uint8_t(row[x] >> 16);
+        }
+    }
+    return d;
+}
+
+struct RowEncoder {
+    LitTest test;
+    bool weightByMask;  // false: 255 whatever the mask
+    Scheme scheme;
+    bool twoRgb;
+};
+
+// The four scan rows of a frame, one after the other in st.scanBytes;
+// returns the length of one scan row.
+std::size_t buildScanRows(CodeState& st, const EncoderContext& cx, int width, std::size_t rowLen)
+{
+    st.scanBytes.resize(4 * rowLen);
+    for (int k = 0; k < 4; ++k)
+        scanRowBytes(st.columnBits, width, k, cx.tables, cx, st.scanBytes.data() + std::size_t(k) * rowLen);
+    return rowLen;
+}
+
+bool encodeWholeFrame(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                      std::int16_t powerFlag, const RowEncoder& kind)
+{
+    const TabloSettings& s = cx.settings;
+    const int columns = std::max<int>(0, s.Width);
+    const int width = roundUp16(columns);
+    if (kind.twoRgb) {
+        ImageData code = codePicture(source, columns);
+        AverageVirtualPixel(code, columns, CodeRows, s.Mode2RGB);
+        buildLitBits(ImageRed{code}, columns, width, kind.test, mask, st.columnBits);
+    } else {
+        buildLitBits(SurfaceRed{source}, columns, width, kind.test, mask, st.columnBits);
+    }
+    const std::size_t rowLen = std::size_t(width) * 4;
+    buildScanRows(st, cx, width, rowLen);
+
+    const double weight = (!kind.weightByMask || mask == 128) ? 255 : 80;
+    if (powerFlag != 0) {
+        st.Int_LitCount = litCount(st.scanBytes.data(), st.scanBytes.size(), cx) + 1;
+        st.PowerRatio = cx.values.AmperPower / (double(st.Int_LitCount) * cx.values.AmperLed);
+        if (st.PowerRatio > 1)
+            st.PowerRatio = 1;
+    }
+    const std::uint8_t t = timeByte(weight, s, st.PowerRatio);
+
+    st.Str_FrameCode.clear();
+    for (int k = 3; k >= 0; --k) {
+        runCode(kind.scheme, 254, st.scanBytes.data() + std::size_t(k) * rowLen, rowLen, st.Str_FrameCode);
+        appendSuffix(st.Str_FrameCode, t, k);
+    }
+    return AddFrameCode(st);
+}
+
+bool encodeSplitFrame(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                      std::int16_t split, Scheme scheme)
+{
+    const int columns = source.width();
+    const int width = roundUp16(columns);
+    buildLitBits(SurfaceRed{source}, columns, width, LitTest::Mask, mask, st.columnBits);
+    const std::size_t rowLen = std::size_t(width) * 4;
+    buildScanRows(st, cx, width, rowLen);
+    const std::size_t n = std::size_t(std::clamp<std::int64_t>(split, 0, std::int64_t(rowLen)));
+    const std::uint8_t t = brightnessStep(mask == 128 ? 255 : 40, cx.settings);
+
+    st.Str_FrameCode.clear();
+    for (int k = 3; k >= 0; --k) {
+        const std::uint8_t* row = st.scanBytes.data() + std::size_t(k) * rowLen;
+        runCode(scheme, 14, row, n, st.Str_FrameCode);
+        st.Str_FrameCode.push_back(0xFF);
+        st.Str_FrameCode.push_back(std::uint8_t('1' + k));
+        runCode(scheme, 14, row + n, rowLen - n, st.Str_FrameCode);
+        appendSuffix(st.Str_FrameCode, t, k);
+    }
+    return AddFrameCode(st);
+}
+
+// Group byte n of column x: bit l is the LED at row 8n + l (from the top),
+// lit when its red byte is above 63. Columns outside `columns` are dark.
+template <class Red>
+void columnGroups(const Red& red, int columns, int x, int groups, std::uint8_t* out)
+{
+    const bool inside = x >= 0 && x < std::min(columns, red.w());
+    const int rows = std::min(red.h(), CodeRows);
+    for (int n = 0; n < groups; ++n) {
+        std::uint8_t g = 0;
+        if (inside) {
+            for (int l = 0; l < 8; ++l) {
+                const int r = 8 * n + l;
+                if (r < rows && Red::red(red.row(r), x) > 63)
+                    g = std::uint8_t(g | (1u << l));
+            }
+        }
+        out[n] = g;
+    }
+}
+
+// The 13-byte column record of model 5.
+void appendColumnRecord(const std::uint8_t* g, FrameBytes& out)
+{
+    out.insert(out.end(), {0x00, g[4], g[0], g[5], g[2], g[7], g[1], g[6], g[3], g[10], g[8], g[11], g[9]});
+}
+
+} // namespace
+
+void runCodePairs(const std::uint8_t* bytes, std::size_t n, int limit, FrameBytes& out)
+{
+    if (n == 0)
+        return;
+    std::uint8_t v = bytes[0];
+    int run = 1;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (bytes[i] != v || run >= limit) {
+            out.push_back(std::uint8_t(255 - run));
+            out.push_back(v);
+            v = bytes[i];
+            run = 1;
+        } else {
+            ++run;
+        }
+    }
+    out.push_back(std::uint8_t(255 - run));
+    out.push_back(v);
+}
+
+void runCodeNibbles(const std::uint8_t* bytes, std::size_t n, FrameBytes& out)
+{
+    if (n == 0)
+        return;
+    std::uint8_t v = bytes[0];
+    int run = 1;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (bytes[i] != v || run >= 14) {
+            out.push_back(PackRunNibble(std::uint8_t(run), v));
+            v = bytes[i];
+            run = 1;
+        } else {
+            ++run;
+        }
+    }
+    out.push_back(PackRunNibble(std::uint8_t(run), v));
+}
+
+std::uint8_t timeByte(double weight, const TabloSettings& settings, double powerRatio)
+{
+    double t = weight;
+    if (settings.MohafezatAzPower == 1)
+        t = std::floor(t * powerRatio);
+    return brightnessStep(t, settings);
+}
+
+std::uint8_t brightnessStep(double weight, const TabloSettings& settings)
+{
+    const double t = std::floor(weight / 100 * settings.ShedatNoor);
+    // The settings keep the brightness within 1..100; this only keeps the
+    // conversion defined.
+    if (!(t >= 0))
+        return 0;
+    return std::uint8_t(std::min(t, 255.0));
+}
+
+bool CreateCodeRunPair(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                       std::int16_t powerFlag)
+{
+    return encodeWholeFrame(st, cx, source, mask, powerFlag, {LitTest::Mask, true, Scheme::Pairs, false});
+}
+
+bool CreateCodeRunPairMono(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                           std::int16_t powerFlag)
+{
+    return encodeWholeFrame(st, cx, source, mask, powerFlag, {LitTest::HalfTone, false, Scheme::Pairs, false});
+}
+
+bool CreateCodeRunNibble(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                         std::int16_t powerFlag)
+{
+    return encodeWholeFrame(st, cx, source, mask, powerFlag, {LitTest::Mask, true, Scheme::Nibbles, false});
+}
+
+bool CreateCodeRunNibble2RGB(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                             std::int16_t powerFlag)
+{
+    return encodeWholeFrame(st, cx, source, mask, powerFlag, {LitTest::Mask, true, Scheme::Nibbles, true});
+}
+
+bool CreateCodeRunNibble2RGBMono(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                                 std::int16_t powerFlag)
+{
+    return encodeWholeFrame(st, cx, source, mask, powerFlag, {LitTest::HalfTone, true, Scheme::Nibbles, true});
+}
+
+bool CreateCodeRunNibbleMono(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                             std::int16_t powerFlag)
+{
+    return encodeWholeFrame(st, cx, source, mask, powerFlag, {LitTest::HalfTone, false, Scheme::Nibbles, false});
+}
+
+bool CreateCodeSplitRunNibble(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                              std::int16_t split)
+{
+    return encodeSplitFrame(st, cx, source, mask, split, Scheme::Nibbles);
+}
+
+bool CreateCodeSplitRunPair(CodeState& st, const EncoderContext& cx, const Surface& source, std::uint8_t mask,
+                            std::int16_t split)
+{
+    return encodeSplitFrame(st, cx, source, mask, split, Scheme::Pairs);
+}
+
+bool CreateCodeColumns(CodeState& st, const EncoderContext& cx, const Surface& source)
+{
+    const int columns = std::max<int>(0, cx.settings.Width);
+    st.Str_FrameCode.clear();
+    std::uint8_t g[12];
+    for (int x = columns - 1; x >= 0; --x) {
+        columnGroups(SurfaceRed{source}, columns, x, 12, g);
+        appendColumnRecord(g, st.Str_FrameCode);
+    }
+    st.Str_FrameCode.push_back(0xFF);
+    st.Str_FrameCode.push_back(Chr252);
+    return AddFrameCode(st);
+}
+
+bool CreateCodeSplitColumns(CodeState& st, const EncoderContext& cx, const Surface& source,
+                            std::int16_t clockPosition)
+{
+    const int columns = source.width();
+    const int codeColumns = std::max<int>(0, cx.settings.Width);
+    // The columns right of the clock area come before the marker; a clock
+    // area that does not fit puts the marker first.
+    const int before = std::clamp(int(cx.settings.Width) - ClockColumns - int(clockPosition), 0, columns);
+    st.Str_FrameCode.clear();
+    std::uint8_t g[12];
+    for (int i = 0; i < columns; ++i) {
+        if (i == before) {
+            st.Str_FrameCode.push_back(0xFF);
+            st.Str_FrameCode.push_back('1');
+        }
+        columnGroups(SurfaceRed{source}, codeColumns, columns - 1 - i, 12, g);
+        appendColumnRecord(g, st.Str_FrameCode);
+    }
+    if (before == columns) {
+        st.Str_FrameCode.push_back(0xFF);
+        st.Str_FrameCode.push_back('1');
+    }
+    st.Str_FrameCode.push_back(0xFF);
+    st.Str_FrameCode.push_back(Chr252);
+    return AddFrameCode(st);
+}
+
+bool CreateCodeClock(CodeState& st, const EncoderContext& cx, const Surface& clockPicture)
+{
+    if (cx.settings.MainBoard == 5)
+        return CreateCodeClockColumns(st, clockPicture);
+    buildLitBits(SurfaceRed{clockPicture}, ClockColumns, ClockColumns, LitTest::NonZero, 0, st.columnBits);
+    const std::size_t rowLen = std::size_t(ClockColumns) * 4;
+    buildScanRows(st, cx, ClockColumns, rowLen);
+    const std::uint8_t* b = st.scanBytes.data();
+    for (std::size_t j = 0; j + 1 < st.scanBytes.size(); j += 2)
+        st.Str_FrameCode.push_back(std::uint8_t((b[j] & 15) + (b[j + 1] & 15) * 16));
+    return AddFrameCode(st);
+}
+
+bool CreateCodeClockColumns(CodeState& st, const Surface& clockPicture)
+{
+    std::uint8_t g[8];
+    for (int x = ClockColumns - 1; x >= 0; --x) {
+        columnGroups(SurfaceRed{clockPicture}, ClockColumns, x, 8, g);
+        st.Str_FrameCode.insert(st.Str_FrameCode.end(), {g[4], g[0], g[5], g[2], g[7], g[1], g[6], g[3]});
+    }
+    return AddFrameCode(st);
+}
+
+bool codeComposedFrame(CodeState& st, const EncoderContext& cx, const Surface& frame, std::int16_t frameRepeat,
+                       bool planeToggle)
+{
+    using RowFn = bool (*)(CodeState&, const EncoderContext&, const Surface&, std::uint8_t, std::int16_t);
+    const TabloSettings& s = cx.settings;
+    const bool onePlane = s.Clasic != 0;
+    const bool monoModule = s.MajolType == 0 || s.MajolType == 1;
+    RowFn encoder = nullptr;
+    bool columns = false;
+    switch (s.MainBoard) {
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+        if (monoModule)
+            encoder = onePlane ? CreateCodeRunNibbleMono : CreateCodeRunNibble;
+        else
+            encoder = onePlane ? CreateCodeRunNibble2RGBMono : CreateCodeRunNibble2RGB;
+        break;
+    case 2:
+        if (monoModule)
+            encoder = onePlane ? CreateCodeRunPairMono : CreateCodeRunPair;
+        else if (!onePlane)
+            encoder = CreateCodeRunPair;
+        break;
+    case 5:
+        columns = onePlane;
+        break;
+    default:
+        break;
+    }
+    const int g = frameRepeat;
+    bool ok = true;
+    if (columns) {
+        for (int i = 0; i < g && ok; ++i)
+            ok = CreateCodeColumns(st, cx, frame);
+        return ok;
+    }
+    if (!encoder)
+        return true;
+    if (onePlane) {
+        for (int i = 0; i < g && ok; ++i)
+            ok = encoder(st, cx, frame, 128, -1);
+    } else if (g == 1) {
+        ok = planeToggle ? encoder(st, cx, frame, 128, -1) : encoder(st, cx, frame, 64, 0);
+    } else {
+        for (int i = 0; i < g - 1 && ok; ++i)
+            ok = encoder(st, cx, frame, 128, -1) && encoder(st, cx, frame, 64, 0);
+    }
+    return ok;
+}
+
+} // namespace px

@@ -1,0 +1,97 @@
+#pragma once
+// The frame list of a card creation run: every coded frame and clock table in
+// the order it was made, held in one contiguous byte buffer with the start
+// offset of each entry. The list is bounded in entries and in bytes; an entry
+// that would pass either bound is refused and the list says why, so a run can
+// stop with a message instead of running out of memory.
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QSaveFile;
+
+namespace px {
+
+using FrameBytes = std::vector<std::uint8_t>;
+
+class FrameList {
+public:
+    static constexpr std::int32_t DefaultMaxEntries = 1'000'001;
+    static constexpr std::int64_t DefaultMaxBytes = std::int64_t(1) << 30;  // 1 GiB
+
+    explicit FrameList(std::int64_t maxBytes = DefaultMaxBytes, std::int32_t maxEntries = DefaultMaxEntries);
+
+    std::int32_t count() const { return std::int32_t(offsets_.size() - 1); }
+    std::int64_t totalBytes() const { return offsets_.back(); }
+    std::int64_t maxBytes() const { return maxBytes_; }
+    std::int32_t maxEntries() const { return maxEntries_; }
+
+    std::span<const std::uint8_t> entry(std::int32_t i) const;
+    std::int64_t entryOffset(std::int32_t i) const { return offsets_[std::size_t(i)]; }
+    // How many entries lie wholly within the first `bytes` bytes of bytes().
+    std::int32_t entriesWithin(std::int64_t bytes) const;
+    // Every entry, one after the other with nothing between them: one copy of
+    // the card's body.
+    std::span<const std::uint8_t> bytes() const { return {bytes_.data(), std::size_t(totalBytes())}; }
+
+    // Adds one entry. Refuses (adding nothing) when the list would hold more
+    // entries or bytes than its bounds; the refusal is kept in error().
+    bool append(std::span<const std::uint8_t> frame);
+    // Empties the list and forgets an earlier refusal; keeps the memory.
+    void clear();
+
+    bool refused() const { return !error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::vector<std::int64_t> offsets_;  // count() + 1 entries, the first 0
+    std::int64_t maxBytes_;
+    std::int32_t maxEntries_;
+    QString error_;
+};
+
+// The state of coding and card writing that lives across the frames of a run.
+struct CodeState {
+    CodeState();
+    ~CodeState();
+    CodeState(const CodeState&) = delete;
+    CodeState& operator=(const CodeState&) = delete;
+
+    // Lit LEDs of the last frame coded with the power flag set, plus 1.
+    std::int32_t Int_LitCount = 0;
+    // Share of the time byte that the supply allows (0..1), from the last
+    // frame coded with the power flag set.
+    double PowerRatio = 0.0;
+
+    // The frame being coded, and the list it goes to.
+    FrameBytes Str_FrameCode;
+    FrameList FrameCodeList;
+    std::int32_t Int_FrameCodeCount() const { return FrameCodeList.count(); }
+
+    // 1-based position of the next byte written to the card file.
+    std::int64_t Int_MMCFilePos = 17;
+    // Repetitions of each frame of a non-clock item (see FindFrameRepeat).
+    std::int16_t Int_FrameRepeat = 0;
+
+    // The card being written, from SaveMMCFile until SaveMMCHeader puts it in
+    // place (a temporary file beside the card).
+    std::unique_ptr<QSaveFile> mmcFile;
+    QString mmcPath;
+
+    // Work buffers of the encoders, kept to spare an allocation per frame.
+    std::vector<std::uint8_t> columnBits;
+    std::vector<std::uint8_t> scanBytes;
+
+    // A run starts afresh: empty list, no power ratio from an earlier run.
+    void startRun();
+};
+
+// Moves Str_FrameCode into the frame list and empties it. False when the list
+// refused the entry (FrameCodeList.error() says why).
+bool AddFrameCode(CodeState& state);
+
+} // namespace px
