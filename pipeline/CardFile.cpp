@@ -143,7 +143,7 @@ QString SaveMMCFile(CodeState& state, const QString& cardPath, const CardProgres
 
     auto file = std::make_unique<QSaveFile>(cardPath);
     file->setDirectWriteFallback(false);
-    if (!file->open(QIODevice::WriteOnly))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return cannotWrite(cardPath, file->errorString());
     if (file->write(QByteArray(CardHeaderSize, '\0')) != CardHeaderSize) {
         const QString why = file->errorString();
@@ -156,7 +156,7 @@ QString SaveMMCFile(CodeState& state, const QString& cardPath, const CardProgres
     const std::int64_t n = list.count();
     const std::int64_t copies = FindMMCRepeat(list.totalBytes());
     const std::span<const std::uint8_t> body = list.bytes();
-    constexpr std::int64_t Chunk = std::int64_t(8) << 20;
+    constexpr std::int64_t Chunk = std::int64_t(8) << 20;  // one progress step
     for (std::int64_t j = 0; j < copies && n > 0; ++j) {
         for (std::int64_t from = 0; from < std::int64_t(body.size()); from += Chunk) {
             const std::int64_t len = std::min<std::int64_t>(Chunk, std::int64_t(body.size()) - from);

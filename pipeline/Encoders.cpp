@@ -46,37 +46,57 @@ enum class LitTest {
     NonZero,  // red <> 0
 };
 
+// The lit tests, as 0 or 1 for the red byte v at column x of a row whose
+// parity (from the top) is rowOdd. Branch-free, so that the compiler can work
+// on many pixels at once.
+struct MaskTest {
+    unsigned mask;
+    unsigned operator()(unsigned v, unsigned, unsigned) const { return (v & mask) == mask; }
+};
+struct HalfToneTest {
+    unsigned operator()(unsigned v, unsigned x, unsigned rowOdd) const
+    {
+        return (v >> 7) | ((v >> 6) & (x ^ rowOdd) & 1u);
+    }
+};
+struct NonZeroTest {
+    unsigned operator()(unsigned v, unsigned, unsigned) const { return v != 0; }
+};
+
 // Which LEDs are lit, as column bytes of one band row: entry j * width + x
 // has bit b set when the LED at column x, row 16b + j (from the top) is lit.
 // Columns from `columns` on and rows below the code picture stay dark.
-template <class Red>
-void buildLitBits(const Red& red, int columns, int width, LitTest test, std::uint8_t mask,
-                  std::vector<std::uint8_t>& bits)
+template <class Red, class Test>
+void buildLitBitsWith(const Red& red, int columns, int width, const Test& test, std::vector<std::uint8_t>& bits)
 {
     bits.assign(std::size_t(width) * 16, 0);
     const int w = std::max(0, std::min({red.w(), columns, width}));
     const int rows = std::min(red.h(), CodeRows);
-    for (int r = 0; r < rows; ++r) {
-        const auto* row = red.row(r);
-        std::uint8_t* out = bits.data() + std::size_t(r & 15) * std::size_t(width);
-        const std::uint8_t bit = std::uint8_t(1u << (r >> 4));
-        switch (test) {
-        case LitTest::Mask:
+    for (int j = 0; j < 16 && j < rows; ++j) {
+        const unsigned rowOdd = unsigned(j) & 1u;  // 16b + j has the parity of j
+        std::uint8_t* out = bits.data() + std::size_t(j) * std::size_t(width);
+        for (int b = 0; 16 * b + j < rows; ++b) {
+            const auto* row = red.row(16 * b + j);
             for (int x = 0; x < w; ++x)
-                out[x] |= (Red::red(row, x) & mask) == mask ? bit : 0;
-            break;
-        case LitTest::HalfTone:
-            for (int x = 0; x < w; ++x) {
-                const std::uint8_t v = Red::red(row, x);
-                const bool lit = v >= 128 || ((v & 64) != 0 && ((x + r) & 1) != 0);
-                out[x] |= lit ? bit : 0;
-            }
-            break;
-        case LitTest::NonZero:
-            for (int x = 0; x < w; ++x)
-                out[x] |= Red::red(row, x) != 0 ? bit : 0;
-            break;
+                out[x] |= std::uint8_t(test(Red::red(row, x), unsigned(x), rowOdd) << b);
         }
+    }
+}
+
+template <class Red>
+void buildLitBits(const Red& red, int columns, int width, LitTest test, std::uint8_t mask,
+                  std::vector<std::uint8_t>& bits)
+{
+    switch (test) {
+    case LitTest::Mask:
+        buildLitBitsWith(red, columns, width, MaskTest{mask}, bits);
+        break;
+    case LitTest::HalfTone:
+        buildLitBitsWith(red, columns, width, HalfToneTest{}, bits);
+        break;
+    case LitTest::NonZero:
+        buildLitBitsWith(red, columns, width, NonZeroTest{}, bits);
+        break;
     }
 }
 
@@ -121,23 +141,28 @@ void appendSuffix(FrameBytes& out, std::uint8_t t, int k)
     out.insert(out.end(), {0xFF, Chr253, t, 0xFF, Chr252, std::uint8_t(k)});
 }
 
-// The code picture as a pixel array: `width` x 128, black, with the source at
-// its top left.
-ImageData codePicture(const Surface& source, int width)
+// The top of the code picture as a pixel array: `width` columns, the source's
+// rows (an even count, at most 128), the source at its left. The rows below
+// are black in the code picture and stay black through the averaging, so
+// they are left out.
+void fillCodePicture(const Surface& source, int width, ImageData& d)
 {
-    ImageData d(width, CodeRows);
+    const int rows = std::min(CodeRows, (std::max(source.height(), 0) + 1) / 2 * 2);
+    if (d.W != width || d.H != rows)
+        d = ImageData(width, rows);
+    else
+        std::fill(d.bytes.begin(), d.bytes.end(), std::uint8_t(0));
     const int w = std::min(width, source.width());
-    const int rows = std::min(CodeRows, source.height());
-    for (int r = 0; r < rows; ++r) {
+    const int filled = std::min(rows, source.height());
+    for (int r = 0; r < filled; ++r) {
         const Pixel* row = source.row(r);
+        std::uint8_t* out = d.bytes.data() + d.index(0, 0, rows - 1 - r);
         for (int x = 0; x < w; ++x) {
-            const std::size_t i = d.index(0, x, CodeRows - 1 - r);
-            d.bytes[i] = std::uint8_t(row[x]);
-            d.bytes[i + 1] = std::uint8_t(row[x] >> 8);
-            d.bytes[i + 2] = std::uint8_t(row[x] >> 16);
+            out[3 * x] = std::uint8_t(row[x]);
+            out[3 * x + 1] = std::uint8_t(row[x] >> 8);
+            out[3 * x + 2] = std::uint8_t(row[x] >> 16);
         }
     }
-    return d;
 }
 
 struct RowEncoder {
@@ -164,9 +189,9 @@ bool encodeWholeFrame(CodeState& st, const EncoderContext& cx, const Surface& so
     const int columns = std::max<int>(0, s.Width);
     const int width = roundUp16(columns);
     if (kind.twoRgb) {
-        ImageData code = codePicture(source, columns);
-        AverageVirtualPixel(code, columns, CodeRows, s.Mode2RGB);
-        buildLitBits(ImageRed{code}, columns, width, kind.test, mask, st.columnBits);
+        fillCodePicture(source, columns, st.codePicture);
+        AverageVirtualPixel(st.codePicture, columns, st.codePicture.H, s.Mode2RGB);
+        buildLitBits(ImageRed{st.codePicture}, columns, width, kind.test, mask, st.columnBits);
     } else {
         buildLitBits(SurfaceRed{source}, columns, width, kind.test, mask, st.columnBits);
     }
@@ -213,23 +238,28 @@ bool encodeSplitFrame(CodeState& st, const EncoderContext& cx, const Surface& so
     return AddFrameCode(st);
 }
 
-// Group byte n of column x: bit l is the LED at row 8n + l (from the top),
-// lit when its red byte is above 63. Columns outside `columns` are dark.
+// Group bytes of every column: entry x * groups + n has bit l set when the
+// LED at row 8n + l (from the top) of column x has a red byte above 63.
+// Columns from `columns` on stay dark.
 template <class Red>
-void columnGroups(const Red& red, int columns, int x, int groups, std::uint8_t* out)
+void buildColumnGroups(const Red& red, int columns, int count, int groups, std::vector<std::uint8_t>& out)
 {
-    const bool inside = x >= 0 && x < std::min(columns, red.w());
-    const int rows = std::min(red.h(), CodeRows);
-    for (int n = 0; n < groups; ++n) {
-        std::uint8_t g = 0;
-        if (inside) {
-            for (int l = 0; l < 8; ++l) {
-                const int r = 8 * n + l;
-                if (r < rows && Red::red(red.row(r), x) > 63)
-                    g = std::uint8_t(g | (1u << l));
-            }
+    out.assign(std::size_t(std::max(count, 0)) * std::size_t(groups), 0);
+    const int w = std::max(0, std::min({red.w(), columns, count}));
+    const int rows = std::min({red.h(), CodeRows, 8 * groups});
+    for (int n = 0; n * 8 < rows; ++n) {
+        const int inGroup = std::min(8, rows - 8 * n);
+        decltype(red.row(0)) row[8];
+        for (int l = 0; l < 8; ++l)
+            row[l] = red.row(8 * n + std::min(l, inGroup - 1));
+        const unsigned keep = (1u << inGroup) - 1;  // rows below the picture stay dark
+        std::uint8_t* dst = out.data() + n;
+        for (int x = 0; x < w; ++x) {
+            unsigned g = 0;
+            for (int l = 0; l < 8; ++l)
+                g |= unsigned(Red::red(row[l], x) > 63) << l;
+            dst[std::size_t(x) * std::size_t(groups)] = std::uint8_t(g & keep);
         }
-        out[n] = g;
     }
 }
 
@@ -348,12 +378,10 @@ bool CreateCodeSplitRunPair(CodeState& st, const EncoderContext& cx, const Surfa
 bool CreateCodeColumns(CodeState& st, const EncoderContext& cx, const Surface& source)
 {
     const int columns = std::max<int>(0, cx.settings.Width);
+    buildColumnGroups(SurfaceRed{source}, columns, columns, 12, st.columnBits);
     st.Str_FrameCode.clear();
-    std::uint8_t g[12];
-    for (int x = columns - 1; x >= 0; --x) {
-        columnGroups(SurfaceRed{source}, columns, x, 12, g);
-        appendColumnRecord(g, st.Str_FrameCode);
-    }
+    for (int x = columns - 1; x >= 0; --x)
+        appendColumnRecord(st.columnBits.data() + 12 * std::size_t(x), st.Str_FrameCode);
     st.Str_FrameCode.push_back(0xFF);
     st.Str_FrameCode.push_back(Chr252);
     return AddFrameCode(st);
@@ -367,19 +395,15 @@ bool CreateCodeSplitColumns(CodeState& st, const EncoderContext& cx, const Surfa
     // The columns right of the clock area come before the marker; a clock
     // area that does not fit puts the marker first.
     const int before = std::clamp(int(cx.settings.Width) - ClockColumns - int(clockPosition), 0, columns);
+    buildColumnGroups(SurfaceRed{source}, codeColumns, columns, 12, st.columnBits);
     st.Str_FrameCode.clear();
-    std::uint8_t g[12];
-    for (int i = 0; i < columns; ++i) {
+    for (int i = 0; i <= columns; ++i) {
         if (i == before) {
             st.Str_FrameCode.push_back(0xFF);
             st.Str_FrameCode.push_back('1');
         }
-        columnGroups(SurfaceRed{source}, codeColumns, columns - 1 - i, 12, g);
-        appendColumnRecord(g, st.Str_FrameCode);
-    }
-    if (before == columns) {
-        st.Str_FrameCode.push_back(0xFF);
-        st.Str_FrameCode.push_back('1');
+        if (i < columns)
+            appendColumnRecord(st.columnBits.data() + 12 * std::size_t(columns - 1 - i), st.Str_FrameCode);
     }
     st.Str_FrameCode.push_back(0xFF);
     st.Str_FrameCode.push_back(Chr252);
@@ -401,9 +425,9 @@ bool CreateCodeClock(CodeState& st, const EncoderContext& cx, const Surface& clo
 
 bool CreateCodeClockColumns(CodeState& st, const Surface& clockPicture)
 {
-    std::uint8_t g[8];
+    buildColumnGroups(SurfaceRed{clockPicture}, ClockColumns, ClockColumns, 8, st.columnBits);
     for (int x = ClockColumns - 1; x >= 0; --x) {
-        columnGroups(SurfaceRed{clockPicture}, ClockColumns, x, 8, g);
+        const std::uint8_t* g = st.columnBits.data() + 8 * std::size_t(x);
         st.Str_FrameCode.insert(st.Str_FrameCode.end(), {g[4], g[0], g[5], g[2], g[7], g[1], g[6], g[3]});
     }
     return AddFrameCode(st);

@@ -4,6 +4,8 @@
 // offset of each entry. The list is bounded in entries and in bytes; an entry
 // that would pass either bound is refused and the list says why, so a run can
 // stop with a message instead of running out of memory.
+#include "foundation/FastDrawing.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -85,6 +87,7 @@ struct CodeState {
     // Work buffers of the encoders, kept to spare an allocation per frame.
     std::vector<std::uint8_t> columnBits;
     std::vector<std::uint8_t> scanBytes;
+    ImageData codePicture;
 
     // A run starts afresh: empty list, no power ratio from an earlier run.
     void startRun();

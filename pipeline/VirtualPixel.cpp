@@ -1,16 +1,26 @@
 #include "pipeline/VirtualPixel.h"
 
-#include "foundation/Numeric.h"
-
 #include <algorithm>
 
 namespace px {
 
 namespace {
 
-std::uint8_t meanByte(double v)
+// The means of whole numbers, rounded to the nearest whole number with halves
+// to even. Worked in integers: a/2 + b/2 and the sum of four quarters are
+// exact in floating point, so rounding them gives these same values.
+std::uint8_t pairMean(unsigned a, unsigned b)
 {
-    return std::uint8_t(roundHalfEven(v));
+    const unsigned s = a + b;
+    const unsigned q = s >> 1;
+    return std::uint8_t(q + (s & q & 1u));
+}
+
+std::uint8_t cellMean(unsigned a, unsigned b, unsigned c, unsigned d)
+{
+    const unsigned s = a + b + c + d;
+    const unsigned q = s >> 2, r = s & 3u;
+    return std::uint8_t(q + (r > 2u || (r == 2u && (q & 1u)) ? 1u : 0u));
 }
 
 } // namespace
@@ -25,28 +35,33 @@ void AverageVirtualPixel(ImageData& data, int width, int height, std::uint8_t mo
     // Every value is read from its own cell only, and red is read before the
     // cell's red is written, so one pass per cell gives the same result as
     // a pass for the pair means and one for each cell mean.
-    for (int x = 0; x + 1 < w; x += 2) {
-        for (int t = 0; t + 1 < h; t += 2) {
-            const int upper = data.H - 1 - t;
-            const int lower = upper - 1;
-            auto cellMean = [&](int c) {
-                return meanByte(data(c, x, upper) / 4.0 + data(c, x + 1, upper) / 4.0 + data(c, x, lower) / 4.0 +
-                                data(c, x + 1, lower) / 4.0);
+    // Where each value goes: upper or lower row, left or right column.
+    struct Place {
+        bool lower;
+        int dx;
+    };
+    static constexpr Place places[4][4] = {
+        // pair upper, pair lower, green, blue
+        {{false, 0}, {true, 1}, {false, 1}, {true, 0}},
+        {{false, 0}, {true, 1}, {true, 0}, {false, 1}},
+        {{false, 1}, {true, 0}, {false, 0}, {true, 1}},
+        {{false, 1}, {true, 0}, {true, 1}, {false, 0}},
+    };
+    const Place* p = places[mode2RGB];
+    for (int t = 0; t + 1 < h; t += 2) {
+        std::uint8_t* up = data.bytes.data() + data.index(0, 0, data.H - 1 - t);
+        std::uint8_t* lo = data.bytes.data() + data.index(0, 0, data.H - 2 - t);
+        for (int x = 0; x + 1 < w; x += 2) {
+            std::uint8_t* ul = up + 3 * x;
+            std::uint8_t* ll = lo + 3 * x;
+            const std::uint8_t values[4] = {
+                pairMean(ul[Red], ul[3 + Red]),
+                pairMean(ll[Red], ll[3 + Red]),
+                cellMean(ul[Green], ul[3 + Green], ll[Green], ll[3 + Green]),
+                cellMean(ul[Blue], ul[3 + Blue], ll[Blue], ll[3 + Blue]),
             };
-            const std::uint8_t pairUpper = meanByte(data(Red, x, upper) / 2.0 + data(Red, x + 1, upper) / 2.0);
-            const std::uint8_t pairLower = meanByte(data(Red, x, lower) / 2.0 + data(Red, x + 1, lower) / 2.0);
-            const std::uint8_t green = cellMean(Green);
-            const std::uint8_t blue = cellMean(Blue);
-            std::uint8_t& ul = data(Red, x, upper);
-            std::uint8_t& ur = data(Red, x + 1, upper);
-            std::uint8_t& ll = data(Red, x, lower);
-            std::uint8_t& lr = data(Red, x + 1, lower);
-            switch (mode2RGB) {
-            case 0: ul = pairUpper; ur = green; ll = blue; lr = pairLower; break;
-            case 1: ul = pairUpper; ur = blue; ll = green; lr = pairLower; break;
-            case 2: ul = green; ur = pairUpper; ll = pairLower; lr = blue; break;
-            default: ul = blue; ur = pairUpper; ll = pairLower; lr = green; break;
-            }
+            for (int i = 0; i < 4; ++i)
+                (p[i].lower ? ll : ul)[3 * p[i].dx + Red] = values[i];
         }
     }
 }
