@@ -34,14 +34,14 @@ inline Bytes suffix(int t, int k)
     return bytesOf({0xFF, 0xFD, t, 0xFF, 0xFC, k});
 }
 
-struct Rig {
+struct BoardRig {
     TabloSettings settings;
     CodeTables tables;
     CodeState state;
     BoardValues values;
     std::uint8_t lit = 0;  // the lit bit value, as the decoder wants it
 
-    Rig(int width, int height, int mainBoard = 0, int majolType = 0, int dataPolarity = 0)
+    BoardRig(int width, int height, int mainBoard = 0, int majolType = 0, int dataPolarity = 0)
     {
         settings.Width = std::int16_t(width);
         settings.Height = std::int16_t(height);

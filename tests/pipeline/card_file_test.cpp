@@ -274,7 +274,7 @@ TEST(FrameList, EntriesAreKeptInOrderWithinTheirBounds)
 
 TEST(FrameList, AFullListStopsTheEncoders)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     rig.state.FrameCodeList = FrameList(FrameList::DefaultMaxBytes, 2);
     EXPECT_TRUE(CreateCodeRunNibble(rig.state, rig.cx(), rig.board(), 128, -1));
     EXPECT_TRUE(CreateCodeRunNibble(rig.state, rig.cx(), rig.board(), 64, 0));

@@ -75,7 +75,7 @@ TEST(EncodeTool, WritesTheFramesOfTheFirstPassOfARun)
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
         // The same pass in-process: fresh run, plane toggle off.
-        Rig rig(c.width, c.height, c.model, c.majol);
+        BoardRig rig(c.width, c.height, c.model, c.majol);
         rig.settings = s;
         const std::int16_t g = c.repeat == 0 ? FindFrameRepeat(s.Width, s.Height, s.Nasb, s.MainBoard) : s.FrameCountThis1Page;
         ASSERT_TRUE(codeComposedFrame(rig.state, rig.cx(), frame, g, false));

@@ -9,7 +9,7 @@ using namespace px::test;
 
 TEST(ColumnEncoders, AllDarkModel5Frame)
 {
-    Rig rig(384, 96, 5);
+    BoardRig rig(384, 96, 5);
     ASSERT_TRUE(CreateCodeColumns(rig.state, rig.cx(), rig.board()));
     EXPECT_EQ(rig.last(), repeated(4992, 0x00) + bytesOf({0xFF, 0xFC}));
 }
@@ -28,7 +28,7 @@ TEST(ColumnEncoders, RecordBytesOfLitLeds)
         {3, 16, 4, 0},   {3, 24, 8, 0},  {3, 48, 7, 0},  {3, 64, 10, 0},
     };
     for (const Case& c : cases) {
-        Rig rig(384, 96, 5);
+        BoardRig rig(384, 96, 5);
         Surface frame = rig.board();
         setRed(frame, c.x, c.r, 64);
         ASSERT_TRUE(CreateCodeColumns(rig.state, rig.cx(), frame));
@@ -40,7 +40,7 @@ TEST(ColumnEncoders, RecordBytesOfLitLeds)
 
 TEST(ColumnEncoders, ThresholdIgnoresDataPolarityAndRowsFrom96)
 {
-    Rig rig(32, 128, 5, 0, 1);
+    BoardRig rig(32, 128, 5, 0, 1);
     Surface frame = rig.board();
     setRed(frame, 0, 0, 63);
     setRed(frame, 0, 96, 255);
@@ -51,7 +51,7 @@ TEST(ColumnEncoders, ThresholdIgnoresDataPolarityAndRowsFrom96)
 
 TEST(ColumnEncoders, SplitFrameMarksTheColumnsRightOfTheClockArea)
 {
-    Rig rig(384, 32, 5);
+    BoardRig rig(384, 32, 5);
     Surface frame = rig.board();
     setRed(frame, 383, 0, 255);
     setRed(frame, 0, 0, 255);
@@ -68,14 +68,14 @@ TEST(ColumnEncoders, SplitFrameMarksTheColumnsRightOfTheClockArea)
     EXPECT_TRUE(d.at(0, 0));
 
     // A board exactly as wide as the clock area: the marker comes first.
-    Rig narrow(144, 16, 5);
+    BoardRig narrow(144, 16, 5);
     ASSERT_TRUE(CreateCodeSplitColumns(narrow.state, narrow.cx(), narrow.board(), 32));
     f = narrow.last();
     EXPECT_EQ(Bytes(f.begin(), f.begin() + 2), bytesOf({0xFF, 0x31}));
     EXPECT_EQ(f.size(), 13u * 144 + 4);
 
     // A clock area that does not fit puts the marker first as well.
-    Rig tooNarrow(96, 16, 5);
+    BoardRig tooNarrow(96, 16, 5);
     ASSERT_TRUE(CreateCodeSplitColumns(tooNarrow.state, tooNarrow.cx(), tooNarrow.board(), 0));
     f = tooNarrow.last();
     EXPECT_EQ(Bytes(f.begin(), f.begin() + 2), bytesOf({0xFF, 0x31}));
@@ -85,7 +85,7 @@ TEST(ColumnEncoders, SplitFrameMarksTheColumnsRightOfTheClockArea)
 TEST(ClockArea, AllDarkPictureUnderBothPolarities)
 {
     for (int polarity : {0, 1}) {
-        Rig rig(64, 16, 0, 0, polarity);
+        BoardRig rig(64, 16, 0, 0, polarity);
         const Surface clock(112, 128);
         ASSERT_TRUE(CreateCodeClock(rig.state, rig.cx(), clock));
         EXPECT_EQ(rig.last(), repeated(896, polarity == 0 ? 0xFF : 0x00));
@@ -100,7 +100,7 @@ TEST(ClockArea, BytePositionsOfSingleLeds)
         int value;
     };
     for (const Case c : {Case{0, 0, 12, 0xFE}, Case{9, 5, 248, 0xEF}, Case{111, 63, 883, 0x7F}}) {
-        Rig rig(64, 16);
+        BoardRig rig(64, 16);
         Surface clock(112, 128);
         setRed(clock, c.x, c.r, 1);  // any red but 0 is lit
         ASSERT_TRUE(CreateCodeClock(rig.state, rig.cx(), clock));
@@ -116,17 +116,17 @@ TEST(ClockArea, RowsFrom64NeverReachTheCard)
     for (int x = 0; x < 112; ++x)
         for (int r = 64; r < 128; ++r)
             setRed(clock, x, r, 255);
-    Rig rows(64, 16);
+    BoardRig rows(64, 16);
     ASSERT_TRUE(CreateCodeClock(rows.state, rows.cx(), clock));
     EXPECT_EQ(rows.last(), repeated(896, 0xFF));
-    Rig columns(64, 16, 5);
+    BoardRig columns(64, 16, 5);
     ASSERT_TRUE(CreateCodeClock(columns.state, columns.cx(), clock));
     EXPECT_EQ(columns.last(), repeated(896, 0x00));
 }
 
 TEST(ClockArea, HeaderTravelsWithTheFirstPictureOnly)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     const Surface clock(112, 128);
     rig.state.Str_FrameCode = bytesOf({0xFF, 'C'});
     ASSERT_TRUE(CreateCodeClock(rig.state, rig.cx(), clock));
@@ -137,7 +137,7 @@ TEST(ClockArea, HeaderTravelsWithTheFirstPictureOnly)
 
 TEST(ClockArea, ColumnLayoutOfModel5)
 {
-    Rig rig(384, 96, 5);
+    BoardRig rig(384, 96, 5);
     Surface clock(112, 128);
     setRed(clock, 111, 0, 200);  // first column sent, group 0 is its second byte
     setRed(clock, 0, 63, 64);    // last column sent, group 7 is its fifth byte

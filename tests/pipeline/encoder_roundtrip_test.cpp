@@ -100,7 +100,7 @@ TEST(RoundTrip, WholeFrameRowEncoders)
                     continue;
                 for (int polarity : {0, 1}) {
                     for (std::uint8_t mask : {std::uint8_t(128), std::uint8_t(64)}) {
-                        Rig rig(size.w, size.h, enc.mainBoard, majol, polarity);
+                        BoardRig rig(size.w, size.h, enc.mainBoard, majol, polarity);
                         rig.settings.Mode2RGB = std::uint8_t(rng() % 4);
                         const Surface frame = randomFrame(size.w, size.h, rng);
                         ASSERT_TRUE(enc.fn(rig.state, rig.cx(), frame, mask, -1));
@@ -131,7 +131,7 @@ TEST(RoundTrip, SplitRowEncoders)
         for (int majol : {0, 1}) {
             for (const BoardSize size : {BoardSize{112, 32}, BoardSize{256, 64}, BoardSize{112, 128}}) {
                 for (int trial = 0; trial < 4; ++trial) {
-                    Rig rig(size.w, size.h, scheme == RunScheme::Pairs ? 2 : 0, majol, trial % 2);
+                    BoardRig rig(size.w, size.h, scheme == RunScheme::Pairs ? 2 : 0, majol, trial % 2);
                     const Surface frame = randomFrame(size.w, size.h, rng);
                     const int split = 4 * rig.tables.Int_ClockStep *
                                       int(rng() % std::size_t(size.w / rig.tables.Int_ClockStep + 1));
@@ -160,7 +160,7 @@ TEST(RoundTrip, ColumnAndClockEncoders)
 {
     std::mt19937 rng(5);
     for (const BoardSize size : {BoardSize{32, 16}, BoardSize{384, 96}, BoardSize{160, 128}}) {
-        Rig rig(size.w, size.h, 5);
+        BoardRig rig(size.w, size.h, 5);
         const Surface frame = randomFrame(size.w, size.h, rng);
         ASSERT_TRUE(CreateCodeColumns(rig.state, rig.cx(), frame));
         const DecodedFrame d = decodeColumnFrame(rig.last(), size.w);
@@ -172,7 +172,7 @@ TEST(RoundTrip, ColumnAndClockEncoders)
     for (int model : {0, 5}) {
         for (int majol : {0, 1}) {
             for (int polarity : {0, 1}) {
-                Rig rig(128, 32, model, majol, polarity);
+                BoardRig rig(128, 32, model, majol, polarity);
                 const Surface clock = randomFrame(112, 128, rng);
                 ASSERT_TRUE(CreateCodeClock(rig.state, rig.cx(), clock));
                 const DecodedFrame d = model == 5 ? decodeClockColumns(rig.last())
@@ -222,10 +222,10 @@ TEST(ComposedFrame, EncodersAndCallsByModelModuleTypeAndPlanes)
     };
     std::mt19937 rng(99);
     for (const Case& c : cases) {
-        Rig rig(64, 32, c.model, c.majol);
+        BoardRig rig(64, 32, c.model, c.majol);
         rig.settings.Clasic = std::int16_t(c.clasic);
         rig.settings.MohafezatAzPower = 1;
-        Rig expected(64, 32, c.model, c.majol);
+        BoardRig expected(64, 32, c.model, c.majol);
         expected.settings = rig.settings;
         const Surface frame = randomFrame(64, 32, rng);
         ASSERT_TRUE(codeComposedFrame(rig.state, rig.cx(), frame, std::int16_t(c.g), c.toggle));

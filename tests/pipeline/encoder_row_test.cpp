@@ -28,7 +28,7 @@ Bytes darkNibbleFrame(int t)
 
 TEST(RowEncoders, AllDarkFrameInBothPlanesOfTheWorkedBoard)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     const Surface frame = rig.board();
     ASSERT_TRUE(CreateCodeRunNibble(rig.state, rig.cx(), frame, 128, -1));
     ASSERT_TRUE(CreateCodeRunNibble(rig.state, rig.cx(), frame, 64, 0));
@@ -41,7 +41,7 @@ TEST(RowEncoders, AllDarkFrameInBothPlanesOfTheWorkedBoard)
 
 TEST(RowEncoders, OneLitLedOfTheWorkedBoard)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     Surface frame = rig.board();
     setRed(frame, 0, 0, 255);
     ASSERT_TRUE(CreateCodeRunNibble(rig.state, rig.cx(), frame, 128, -1));
@@ -52,7 +52,7 @@ TEST(RowEncoders, OneLitLedOfTheWorkedBoard)
     EXPECT_EQ(rig.last(), dark3 + dark2 + dark1 + row0);
 
     // Column 9, row 5: scan row 1, segment (8, 4), column byte 49.
-    Rig other(64, 16);
+    BoardRig other(64, 16);
     Surface f2 = other.board();
     setRed(f2, 9, 5, 255);
     ASSERT_TRUE(CreateCodeRunNibble(other.state, other.cx(), f2, 128, -1));
@@ -62,7 +62,7 @@ TEST(RowEncoders, OneLitLedOfTheWorkedBoard)
 
 TEST(RowEncoders, PlanesSplitTheFourRedLevels)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     Surface frame = rig.board();
     setRed(frame, 0, 0, 255);
     setRed(frame, 1, 0, 128);
@@ -81,7 +81,7 @@ TEST(RowEncoders, PlanesSplitTheFourRedLevels)
 
 TEST(RowEncoders, AllDarkFrameInPairsAndUnderHighEnable)
 {
-    Rig pairs(64, 16, 2);
+    BoardRig pairs(64, 16, 2);
     ASSERT_TRUE(CreateCodeRunPair(pairs.state, pairs.cx(), pairs.board(), 128, -1));
     Bytes expected;
     for (int k = 3; k >= 0; --k)
@@ -89,7 +89,7 @@ TEST(RowEncoders, AllDarkFrameInPairsAndUnderHighEnable)
     EXPECT_EQ(pairs.last(), expected);
     EXPECT_EQ(expected.size(), 40u);
 
-    Rig high(64, 16, 0, 0, 1);
+    BoardRig high(64, 16, 0, 0, 1);
     ASSERT_TRUE(CreateCodeRunNibble(high.state, high.cx(), high.board(), 128, -1));
     Bytes expectedHigh;
     for (int k = 3; k >= 0; --k)
@@ -106,7 +106,7 @@ TEST(RowEncoders, RowsBelowTheBoardAreDarkInEveryBand)
     };
     for (const Case c : {Case{16, 0, 0xFE}, Case{16, 1, 0x01}, Case{64, 0, 0xF0}, Case{64, 1, 0x0F},
                          Case{128, 0, 0x00}, Case{128, 1, 0xFF}}) {
-        Rig rig(64, c.height, 2, 0, c.polarity);
+        BoardRig rig(64, c.height, 2, 0, c.polarity);
         Surface lit = rig.board();
         lit.fill(makePixel(255, 255, 255));
         ASSERT_TRUE(CreateCodeRunPair(rig.state, rig.cx(), lit, 128, -1));
@@ -179,7 +179,7 @@ TEST(TimeByte, WeightsAtFullAndHalfBrightness)
 
 TEST(PowerStep, LimitsTheTimeByteToWhatTheSupplyCarries)
 {
-    Rig rig(640, 32);
+    BoardRig rig(640, 32);
     rig.settings.MohafezatAzPower = 1;
     Surface frame = rig.board();
     int lit = 0;
@@ -205,7 +205,7 @@ TEST(PowerStep, LimitsTheTimeByteToWhatTheSupplyCarries)
     EXPECT_EQ(f[f.size() - 4], 254);
 
     // Same lit LEDs under the other data polarity: the same count.
-    Rig high(640, 32, 0, 0, 1);
+    BoardRig high(640, 32, 0, 0, 1);
     high.settings.MohafezatAzPower = 1;
     ASSERT_TRUE(CreateCodeRunNibble(high.state, high.cx(), frame, 128, -1));
     EXPECT_EQ(high.state.Int_LitCount, 19048);
@@ -213,7 +213,7 @@ TEST(PowerStep, LimitsTheTimeByteToWhatTheSupplyCarries)
 
 TEST(PowerStep, A64PlaneBeforeAnyRatioGetsTimeZero)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     rig.settings.MohafezatAzPower = 1;
     ASSERT_TRUE(CreateCodeRunNibble(rig.state, rig.cx(), rig.board(), 64, 0));
     const Bytes f = rig.last();
@@ -226,7 +226,7 @@ TEST(PowerStep, CountsTheFirstByteOfEveryScanRow)
 {
     // Rows 12..15 of column 0 are byte 0 of scan rows 0..3.
     for (int polarity : {0, 1}) {
-        Rig rig(64, 16, 0, 0, polarity);
+        BoardRig rig(64, 16, 0, 0, polarity);
         Surface frame = rig.board();
         for (int r = 12; r < 16; ++r)
             setRed(frame, 0, r, 255);
@@ -242,7 +242,7 @@ TEST(HalfTone, OnePlaneEncodersLightACheckerboardForMiddleReds)
         int expect;  // 0 none, 1 where column + row is odd, 2 all
     };
     for (const Case c : {Case{96, 1}, Case{200, 2}, Case{40, 0}, Case{127, 1}, Case{128, 2}, Case{63, 0}}) {
-        Rig rig(64, 16, 2);
+        BoardRig rig(64, 16, 2);
         Surface frame = rig.board();
         frame.fill(makePixel(c.red, 0, 0));
         ASSERT_TRUE(CreateCodeRunPairMono(rig.state, rig.cx(), frame, 64, -1));
@@ -260,7 +260,7 @@ TEST(HalfTone, OnePlaneEncodersLightACheckerboardForMiddleReds)
 
 TEST(SplitRows, MarkerPlacesAndWeights)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     const Surface frame = rig.board();
     ASSERT_TRUE(CreateCodeSplitRunNibble(rig.state, rig.cx(), frame, 128, 0));
     Bytes expected;
@@ -275,7 +275,7 @@ TEST(SplitRows, MarkerPlacesAndWeights)
     EXPECT_EQ(rig.last(), expected);
 
     // Pairs of split rows run to 14 at most; the second part starts afresh.
-    Rig pairs(64, 16, 2);
+    BoardRig pairs(64, 16, 2);
     ASSERT_TRUE(CreateCodeSplitRunPair(pairs.state, pairs.cx(), frame, 128, 8));
     expected.clear();
     for (int k = 3; k >= 0; --k) {
@@ -289,7 +289,7 @@ TEST(SplitRows, MarkerPlacesAndWeights)
 
 TEST(SplitRows, PowerProtectionDoesNotTouchSplitFrames)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     rig.settings.MohafezatAzPower = 1;
     rig.settings.ShedatNoor = 50;
     ASSERT_TRUE(CreateCodeSplitRunNibble(rig.state, rig.cx(), rig.board(), 64, 16));
@@ -299,7 +299,7 @@ TEST(SplitRows, PowerProtectionDoesNotTouchSplitFrames)
 
 TEST(RowEncoders, StrFrameCodeIsEmptiedFirst)
 {
-    Rig rig(64, 16);
+    BoardRig rig(64, 16);
     rig.state.Str_FrameCode = bytesOf({1, 2, 3});
     ASSERT_TRUE(CreateCodeRunNibble(rig.state, rig.cx(), rig.board(), 128, -1));
     EXPECT_EQ(rig.last(), darkNibbleFrame(254));

@@ -5,6 +5,7 @@
 #include "foundation/BoardValues.h"
 #include "foundation/Settings.h"
 #include "pipeline/CardFile.h"
+#include "pipeline/CardMaker.h"
 #include "pipeline/Encoders.h"
 #include "platform/FileSystem.h"
 #include "platform/PictureFile.h"
@@ -52,10 +53,7 @@ PIXORA_TOOL_COMMAND(
         px::FindBoad3D(settings, values);
         px::FindDataPolarity(settings, values);
         const px::CodeTables tables = px::makeCodeTables(settings.MajolType);
-        const std::int16_t repeat = settings.FrameCountThis1Page == 0
-                                        ? px::FindFrameRepeat(settings.Width, settings.Height, settings.Nasb,
-                                                              settings.MainBoard)
-                                        : settings.FrameCountThis1Page;
+        const std::int16_t repeat = px::frameRepeatFor(settings);
         px::CodeState state;
         state.startRun();
         const px::EncoderContext cx{settings, values, tables};
