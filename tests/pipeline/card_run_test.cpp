@@ -12,6 +12,8 @@
 
 using namespace px;
 using namespace px::test;
+using px::looptest::Rig;
+using px::looptest::makeItem;
 
 namespace {
 
