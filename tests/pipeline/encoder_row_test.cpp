@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace px;
 using namespace px::test;
 
@@ -303,4 +305,37 @@ TEST(RowEncoders, StrFrameCodeIsEmptiedFirst)
     rig.state.Str_FrameCode = bytesOf({1, 2, 3});
     ASSERT_TRUE(CreateCodeRunNibble(rig.state, rig.cx(), rig.board(), 128, -1));
     EXPECT_EQ(rig.last(), darkNibbleFrame(254));
+}
+
+TEST(RowEncoders, SizesOutsideTheBoardLimitsAreGuarded)
+{
+    // A width that is no whole number of 16-column blocks: the last block is
+    // padded with dark columns.
+    BoardRig odd(40, 16, 2);
+    Surface frame = odd.board();
+    frame.fill(makePixel(255, 0, 0));
+    ASSERT_TRUE(CreateCodeRunPair(odd.state, odd.cx(), frame, 128, -1));
+    const DecodedFrame d = decodeRowFrame(odd.last(), RunScheme::Pairs, 254, 48, odd.tables, odd.lit);
+    ASSERT_TRUE(d.ok()) << d.error;
+    for (int x = 0; x < 48; ++x)
+        EXPECT_EQ(d.at(x, 3), x < 40) << x;
+
+    // Split positions before the start or past the end of a scan row.
+    BoardRig rig(64, 16);
+    ASSERT_TRUE(CreateCodeSplitRunNibble(rig.state, rig.cx(), rig.board(), 128, -8));
+    ASSERT_TRUE(CreateCodeSplitRunNibble(rig.state, rig.cx(), rig.board(), 128, 0));
+    EXPECT_EQ(rig.entry(0), rig.entry(1));
+    ASSERT_TRUE(CreateCodeSplitRunNibble(rig.state, rig.cx(), rig.board(), 128, 4000));
+    ASSERT_TRUE(CreateCodeSplitRunNibble(rig.state, rig.cx(), rig.board(), 128, 256));
+    EXPECT_EQ(rig.entry(2), rig.entry(3));
+
+    // A picture taller than the code picture: rows from 128 on are not carried.
+    BoardRig tall(32, 160, 2);
+    Surface big(32, 160);
+    for (int x = 0; x < 32; ++x)
+        setRed(big, x, 150, 255);
+    ASSERT_TRUE(CreateCodeRunPair(tall.state, tall.cx(), big, 128, -1));
+    const DecodedFrame t = decodeRowFrame(tall.last(), RunScheme::Pairs, 254, 32, tall.tables, tall.lit);
+    ASSERT_TRUE(t.ok()) << t.error;
+    EXPECT_TRUE(std::none_of(t.lit.begin(), t.lit.end(), [](std::uint8_t v) { return v != 0; }));
 }
