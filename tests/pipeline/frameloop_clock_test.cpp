@@ -299,3 +299,23 @@ TEST(ClockLayer, DateValues)
     EXPECT_EQ(d.hour, 8);
     EXPECT_EQ(d.minute, 30);
 }
+
+TEST(ClockTable, PrayerTimesThatDoNotOccurGoOutAsMidnight)
+{
+    struct PolarCalendar : FixedCalendar {
+        AzanHourMinute azan(int m, int d, int p) const override
+        {
+            return m == 6 && d == 21 ? AzanHourMinute{-1, -1} : FixedCalendar::azan(m, d, p);
+        }
+    };
+    PolarCalendar cal;
+    LstItem it = clockItem(5);
+    it.Azan = 0;
+    const QByteArray head = clockTableHeader(it, cal);
+    ASSERT_EQ(head.size(), 2 + 744);
+    const int at = 2 + ((6 - 1) * 31 + (21 - 1)) * 2;
+    EXPECT_EQ(int(head[at]), 0);
+    EXPECT_EQ(int(head[at + 1]), 0);
+    EXPECT_EQ(int(head[at + 2]), 6); // day 22: hour 6 + prayer 0
+    EXPECT_EQ(int(head[at + 3]), 22);
+}
