@@ -4,9 +4,14 @@
 #include "mainwindow/BoardLayout.h"
 #include "mainwindow/ItemList.h"
 #include "pipeline/FrameEngine.h"
+#include "pipeline/HeadlessCardRun.h"
 #include "pipeline/StandIns.h"
 
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace px;
 
@@ -85,5 +90,42 @@ void BM_PreviewPass(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PreviewPass)->Args({640, 64})->Args({320, 128})->Unit(benchmark::kMicrosecond);
+
+// A whole card creation run of a 20-item project on a 128 x 32 board, every
+// kind of item, with the real encoders and card file.
+void BM_CardRun20Items(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    TabloSettings settings;
+    settings.Width = 128;
+    settings.Height = 32;
+    settings.ShedatNoor = 100;
+    settings.CountPower = 1;
+    settings.FrameCountThis1Page = 0;
+    const ItemKind kinds[] = {ItemKind::TextH, ItemKind::TextV, ItemKind::TextC, ItemKind::TextCH, ItemKind::TextM,
+                              ItemKind::Input};
+    ItemList list;
+    auto mainState = std::make_unique<MainState>();
+    for (int i = 0; i < 20; ++i) {
+        insertItem(list, *mainState, itemLabel(kinds[i % 6], i + 1));
+        list.record(list.ListIndex).CountRepet = 1;
+        Surface picture(256, 32, makePixel(40, 40, 40));
+        picture.fillRect(i * 7, 4, 60, 20, makePixel(255, 0, 0));
+        replaceItemPicture(list, list.ListIndex, picture);
+    }
+    CardMakerOptions options;
+    options.now = QDateTime(QDate(2026, 12, 17), QTime(12, 0));
+    options.outDir = dir.path();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        ItemList copy = list;
+        const CardMakerResult r = makeCard(copy, settings, options);
+        if (!r.error.isEmpty())
+            state.SkipWithError(r.error.toStdString().c_str());
+        frames = r.frames;
+    }
+    state.counters["frames"] = double(frames);
+}
+BENCHMARK(BM_CardRun20Items)->Unit(benchmark::kMillisecond);
 
 } // namespace

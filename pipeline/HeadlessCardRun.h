@@ -1,0 +1,50 @@
+#pragma once
+// A whole card creation run without a window: the list is coded through the
+// same frame engine as in the program, from its first item to its last, and
+// the card file is written into a folder. Used by pixora-tool make-card, the
+// tests and the benchmarks.
+#include "foundation/Settings.h"
+#include "mainwindow/ItemList.h"
+#include "foundation/BoardValues.h"
+#include "pipeline/FrameInterfaces.h"
+#include "pipeline/FrameList.h"
+#include "pipeline/ModuleTables.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace px {
+
+// What the "Create file for MMC" command refreshes before it raises the
+// request: the board-derived values, the module chain table and the frame
+// repetition (the setting, or the automatic value when it is 0).
+void prepareCardRun(TabloSettings& settings, BoardValues& values, CodeTables& tables, CodeState& code);
+
+struct CardMakerOptions {
+    QDateTime now;            // the clock of the run: card header and clock items
+    QString outDir;           // the card goes to outDir/3DMMC.3D
+    bool checkSetTime = false;
+    // Renderers and layers to draw with; the stand-ins when null.
+    ItemRenderers* renderers = nullptr;
+    FrameLayers* layers = nullptr;
+    ClockRenderers* clocks = nullptr;
+    ClockCalendar* calendar = nullptr;
+    // Stop after this many passes (a guard for hostile projects).
+    std::int64_t passLimit = 50'000'000;
+};
+
+struct CardMakerResult {
+    QString error;                 // empty when the card was written
+    QString cardPath;
+    int frames = 0;                // entries of the frame list
+    std::int64_t passes = 0;       // passes of the run, the start pass included
+    std::vector<int> framesPerItem;
+};
+
+// Runs the whole run for `list` (whose first item is selected for it) on a
+// board of `settings`.
+CardMakerResult makeCard(ItemList& list, const TabloSettings& settings, const CardMakerOptions& options);
+
+} // namespace px
