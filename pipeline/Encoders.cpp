@@ -3,7 +3,9 @@
 #include "pipeline/VirtualPixel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace px {
 
@@ -63,6 +65,22 @@ struct NonZeroTest {
     unsigned operator()(unsigned v, unsigned, unsigned) const { return v != 0; }
 };
 
+// Column bytes of band row j over the first `bands` bands, built in registers.
+template <int bands, class Red, class Test>
+void litBand(const Red& red, int j, int w, const Test& test, std::uint8_t* out)
+{
+    decltype(red.row(0)) row[bands];
+    for (int b = 0; b < bands; ++b)
+        row[b] = red.row(16 * b + j);
+    const unsigned rowOdd = unsigned(j) & 1u;  // 16b + j has the parity of j
+    for (int x = 0; x < w; ++x) {
+        unsigned byte = 0;
+        for (int b = 0; b < bands; ++b)
+            byte |= test(Red::red(row[b], x), unsigned(x), rowOdd) << b;
+        out[x] = std::uint8_t(byte);
+    }
+}
+
 // Which LEDs are lit, as column bytes of one band row: entry j * width + x
 // has bit b set when the LED at column x, row 16b + j (from the top) is lit.
 // Columns from `columns` on and rows below the code picture stay dark.
@@ -73,12 +91,17 @@ void buildLitBitsWith(const Red& red, int columns, int width, const Test& test, 
     const int w = std::max(0, std::min({red.w(), columns, width}));
     const int rows = std::min(red.h(), CodeRows);
     for (int j = 0; j < 16 && j < rows; ++j) {
-        const unsigned rowOdd = unsigned(j) & 1u;  // 16b + j has the parity of j
+        const int bands = (rows - j + 15) / 16;  // rows j, j + 16, ... inside the picture
         std::uint8_t* out = bits.data() + std::size_t(j) * std::size_t(width);
-        for (int b = 0; 16 * b + j < rows; ++b) {
-            const auto* row = red.row(16 * b + j);
-            for (int x = 0; x < w; ++x)
-                out[x] |= std::uint8_t(test(Red::red(row, x), unsigned(x), rowOdd) << b);
+        switch (bands) {
+        case 1: litBand<1>(red, j, w, test, out); break;
+        case 2: litBand<2>(red, j, w, test, out); break;
+        case 3: litBand<3>(red, j, w, test, out); break;
+        case 4: litBand<4>(red, j, w, test, out); break;
+        case 5: litBand<5>(red, j, w, test, out); break;
+        case 6: litBand<6>(red, j, w, test, out); break;
+        case 7: litBand<7>(red, j, w, test, out); break;
+        default: litBand<8>(red, j, w, test, out); break;
         }
     }
 }
@@ -104,26 +127,47 @@ void buildLitBits(const Red& red, int columns, int width, LitTest test, std::uin
 void scanRowBytes(const std::vector<std::uint8_t>& bits, int width, int k, const CodeTables& tables,
                   const EncoderContext& cx, std::uint8_t* out)
 {
-    const std::uint8_t lit = cx.values.Int_LitValue != 0 ? 0xFF : 0x00;
-    const std::uint8_t dark = cx.values.Int_DarkValue != 0 ? 0xFF : 0x00;
+    const std::uint64_t lit = cx.values.Int_LitValue != 0 ? ~std::uint64_t(0) : 0;
+    const std::uint64_t dark = cx.values.Int_DarkValue != 0 ? ~std::uint64_t(0) : 0;
     for (int off = 0; off < width; off += 16) {
         for (const ChainSegment& seg : tables.MajolTable) {
             const std::uint8_t* src =
                 bits.data() + std::size_t((k + seg.row) & 15) * std::size_t(width) + std::size_t(off + (seg.x & 8));
-            for (int i = 0; i < 8; ++i)
-                *out++ = std::uint8_t((src[i] & lit) | (~src[i] & dark));
+            std::uint64_t eight;
+            std::memcpy(&eight, src, 8);
+            eight = (eight & lit) | (~eight & dark);
+            std::memcpy(out, &eight, 8);
+            out += 8;
         }
     }
 }
 
+// 1 bits of a word, counted in parallel within its bytes (no popcount
+// instruction is assumed).
+int onesIn(std::uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
+// The LEDs lit in the column bytes: the bits equal to the lit value. (The
+// lit-count table gives the 0 bits of a byte; counting 1 bits eight bytes at
+// a time gives the same numbers faster.)
 int litCount(const std::uint8_t* bytes, std::size_t n, const EncoderContext& cx)
 {
-    int count = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const int zeros = cx.tables.LitCountTable[bytes[i]];
-        count += cx.values.Int_LitValue == 1 ? 8 - zeros : zeros;
+    std::int64_t ones = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        ones += onesIn(word);
     }
-    return count;
+    for (; i < n; ++i)
+        ones += std::popcount(unsigned(bytes[i]));
+    const std::int64_t zeros = 8 * std::int64_t(n) - ones;
+    return int(cx.values.Int_LitValue == 1 ? ones : zeros);
 }
 
 enum class Scheme { Pairs, Nibbles };
@@ -271,42 +315,52 @@ void appendColumnRecord(const std::uint8_t* g, FrameBytes& out)
 
 } // namespace
 
+// Both run codes work on a stretch of `out` sized for the longest code
+// (every byte a run of its own), trimmed at the end.
 void runCodePairs(const std::uint8_t* bytes, std::size_t n, int limit, FrameBytes& out)
 {
     if (n == 0)
         return;
+    const std::size_t start = out.size();
+    out.resize(start + 2 * n);
+    std::uint8_t* o = out.data() + start;
     std::uint8_t v = bytes[0];
     int run = 1;
     for (std::size_t i = 1; i < n; ++i) {
         if (bytes[i] != v || run >= limit) {
-            out.push_back(std::uint8_t(255 - run));
-            out.push_back(v);
+            *o++ = std::uint8_t(255 - run);
+            *o++ = v;
             v = bytes[i];
             run = 1;
         } else {
             ++run;
         }
     }
-    out.push_back(std::uint8_t(255 - run));
-    out.push_back(v);
+    *o++ = std::uint8_t(255 - run);
+    *o++ = v;
+    out.resize(std::size_t(o - out.data()));
 }
 
 void runCodeNibbles(const std::uint8_t* bytes, std::size_t n, FrameBytes& out)
 {
     if (n == 0)
         return;
+    const std::size_t start = out.size();
+    out.resize(start + n);
+    std::uint8_t* o = out.data() + start;
     std::uint8_t v = bytes[0];
     int run = 1;
     for (std::size_t i = 1; i < n; ++i) {
         if (bytes[i] != v || run >= 14) {
-            out.push_back(PackRunNibble(std::uint8_t(run), v));
+            *o++ = PackRunNibble(std::uint8_t(run), v);
             v = bytes[i];
             run = 1;
         } else {
             ++run;
         }
     }
-    out.push_back(PackRunNibble(std::uint8_t(run), v));
+    *o++ = PackRunNibble(std::uint8_t(run), v);
+    out.resize(std::size_t(o - out.data()));
 }
 
 std::uint8_t timeByte(double weight, const TabloSettings& settings, double powerRatio)
