@@ -116,6 +116,7 @@ void BM_CardRun20Items(benchmark::State& state)
     CardMakerOptions options;
     options.now = QDateTime(QDate(2026, 12, 17), QTime(12, 0));
     options.outDir = dir.path();
+    options.paths = Paths::under(dir.path());
     std::int64_t frames = 0;
     for (auto _ : state) {
         ItemList copy = list;

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 namespace px {
 
 namespace {
@@ -126,8 +128,12 @@ CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, con
     StandInClockRenderers standInClocks;
     ClockState clockState;
     std::unique_ptr<clsOvghatSharee> ovghat;
-    const Paths paths = Paths::forUser();
-    CoreClockCalendar azanCalendar(clockState, ovghat, paths);
+    std::optional<Paths> paths;
+    std::optional<CoreClockCalendar> azanCalendar;
+    if (!options.calendar) {
+        paths = options.paths.cacheDir.isEmpty() ? Paths::forUser() : options.paths;
+        azanCalendar.emplace(clockState, ovghat, *paths);
+    }
 
     const NowSource now = fixedNow(options.now);
     result.cardPath = cardFilePath(options.outDir);
@@ -138,7 +144,7 @@ CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, con
                                         options.renderers ? *options.renderers : standInRenderers,
                                         options.layers ? *options.layers : standInLayers,
                                         options.clocks ? *options.clocks : standInClocks,
-                                        options.calendar ? *options.calendar : azanCalendar, card, tick, now});
+                                        options.calendar ? *options.calendar : *azanCalendar, card, tick, now});
     frame->flags.CheckSetTime = options.checkSetTime ? FlagTrue : FlagFalse;
     sizeWorkPictures(frame->surfaces, settings.Width, settings.Height);
     if (gotoHomeSelect(list))

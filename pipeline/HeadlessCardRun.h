@@ -6,6 +6,7 @@
 #include "foundation/Settings.h"
 #include "mainwindow/ItemList.h"
 #include "foundation/BoardValues.h"
+#include "platform/Paths.h"
 #include "pipeline/FrameInterfaces.h"
 #include "pipeline/FrameList.h"
 #include "pipeline/ModuleTables.h"
@@ -31,6 +32,9 @@ struct CardMakerOptions {
     FrameLayers* layers = nullptr;
     ClockRenderers* clocks = nullptr;
     ClockCalendar* calendar = nullptr;
+    // Folders of the prayer-table caches (the program's calendar is used when
+    // `calendar` is null); the user's folders when cacheDir is empty.
+    Paths paths;
     // Stop after this many passes (a guard for hostile projects).
     std::int64_t passLimit = 50'000'000;
 };
