@@ -4,8 +4,8 @@
 //
 // The record is stored whole as "SET.SET" and, in the same byte form, inside
 // every project file. Members are packed in declared order without gaps,
-// integers little-endian. (In memory the old layout had one alignment byte in
-// front of CountPower; the file form never had it, and neither does this one.)
+// integers little-endian: CountPower follows the byte MohafezatAzPower at the
+// odd offset 15, with no alignment byte in front of it.
 #include "foundation/ModuleState.h"
 #include "platform/Paths.h"
 
