@@ -106,6 +106,24 @@ ModuleCounts countsFromRecord(const TabloSettings& s, const BoardLimits& limits,
     return c;
 }
 
+ControlStates controlStates(int mainBoard, int majolType, bool powerProtectionTicked)
+{
+    ControlStates c;
+    c.wiringPanelVisible = majolType == Module2RGB;
+    c.powerPanelVisible = powerProtectionTicked;
+    if (mainBoard == ConstantCurrentModel) {
+        c.codingOptionsEnabled = false;
+        c.brightnessEnabled = false;
+        c.powerProtectionEnabled = false;
+        c.powerPanelVisible = false;
+        c.polarityLabelsVisible = false;
+        c.moduleTypeListVisible = false;
+        c.wiringPanelVisible = false;
+        c.constantCurrentNotice = true;
+    }
+    return c;
+}
+
 ModuleCounts clampCounts(ModuleCounts counts, const BoardLimits& limits)
 {
     return {std::clamp(counts.across, limits.minAcross, limits.maxAcross),

@@ -89,6 +89,20 @@ BoardSize mountedBoardSize(ModuleCounts counts, int nasb);
 // lies within the limits; otherwise that count keeps `current`.
 ModuleCounts countsFromRecord(const TabloSettings& s, const BoardLimits& limits, ModuleCounts current);
 
+// Which controls the dialog shows and enables for a model, module type and
+// power-protection tick. A model outside 0..5 gets the common part only.
+struct ControlStates {
+    bool wiringPanelVisible = false;     // the four 2RGB wiring variants
+    bool codingOptionsEnabled = true;    // both coding options and their picture labels
+    bool brightnessEnabled = true;
+    bool powerProtectionEnabled = true;
+    bool powerPanelVisible = false;      // supply rating and count
+    bool polarityLabelsVisible = true;   // the two polarity labels and "Default Data and OE"
+    bool moduleTypeListVisible = true;
+    bool constantCurrentNotice = false;  // the notice blinks, one second shown, one hidden
+};
+ControlStates controlStates(int mainBoard, int majolType, bool powerProtectionTicked);
+
 // Counts brought into the limits (used when a model or coding change narrows them).
 ModuleCounts clampCounts(ModuleCounts counts, const BoardLimits& limits);
 

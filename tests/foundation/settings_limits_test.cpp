@@ -65,6 +65,29 @@ TEST(BoardLimits, ModuleTypesGiveColourCountAndPolarityDefaults)
     EXPECT_EQ(toggledOePolarityText("OE Polarity    : Low Enable"), "OE Polarity    : high Enable");
 }
 
+TEST(BoardLimits, ConstantCurrentModelHidesWhatDoesNotApply)
+{
+    const ControlStates two = controlStates(0, 2, true);
+    EXPECT_TRUE(two.wiringPanelVisible);
+    EXPECT_TRUE(two.powerPanelVisible);
+    EXPECT_TRUE(two.codingOptionsEnabled);
+    EXPECT_TRUE(two.polarityLabelsVisible);
+    EXPECT_FALSE(two.constantCurrentNotice);
+    EXPECT_FALSE(controlStates(3, 1, false).wiringPanelVisible);
+    EXPECT_FALSE(controlStates(3, 1, false).powerPanelVisible);
+
+    const ControlStates five = controlStates(5, 2, true);
+    EXPECT_FALSE(five.codingOptionsEnabled);
+    EXPECT_FALSE(five.brightnessEnabled);
+    EXPECT_FALSE(five.powerProtectionEnabled);
+    EXPECT_FALSE(five.powerPanelVisible);
+    EXPECT_FALSE(five.polarityLabelsVisible);
+    EXPECT_FALSE(five.moduleTypeListVisible);
+    EXPECT_FALSE(five.wiringPanelVisible);
+    EXPECT_TRUE(five.constantCurrentNotice);
+    EXPECT_EQ(QString::fromLatin1(ConstantCurrentNotice), "Used 6 Pin module  (constant current)");
+}
+
 TEST(BoardLimits, CountsFromTheStoredSizeAndBackForEachMounting)
 {
     const BoardLimits model0{1, 12, 1, 4};
