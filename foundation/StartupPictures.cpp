@@ -448,6 +448,10 @@ void drawExplain(QImage& img, int page)
     p.drawRect(QRectF(568, 320, 24, 90));
     p.setPen(QPen(QColor(40, 60, 110), 14, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(520, 180), QPointF(472, 230));
+    // The bar that carries the buttons.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 62, 84));
+    p.drawRoundedRect(QRectF(Board.left(), Next.top() - 6, Close.right() + 8 - Board.left(), Next.height() + 12), 8, 8);
     p.setRenderHint(QPainter::Antialiasing, true);
     if (page < 1)
         return;
