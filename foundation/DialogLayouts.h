@@ -29,7 +29,7 @@ constexpr int Width = 962, Height = 578;
 constexpr QRect Title{0, 0, 962, 34};
 // Framed groups of the background picture.
 constexpr QRect ControlBoard{10, 40, 300, 64};
-constexpr QRect ModuleType{10, 110, 300, 190};
+constexpr QRect ModuleTypeGroup{10, 110, 300, 190};
 constexpr QRect ModulesNumber{318, 40, 300, 130};
 constexpr QRect Installation{318, 176, 300, 124};
 constexpr QRect Coding{626, 40, 326, 130};
@@ -78,7 +78,7 @@ constexpr QRect WeekPicture{240, 470, 64, 16};
 constexpr QRect WeekArrows{240, 492, 64, 24};
 // Bottom band.
 constexpr QRect LanguageLink{10, 546, 120, 24};
-constexpr QRect ConstantCurrentNotice{300, 540, 400, 30};
+constexpr QRect NoticePlace{300, 540, 400, 30};
 constexpr QRect Save{746, 540, 96, 30};
 constexpr QRect Cancel{852, 540, 96, 30};
 } // namespace SettingsLayout

@@ -1,5 +1,6 @@
 #include "foundation/StartupPictures.h"
 
+#include "foundation/BoardLimits.h"
 #include "foundation/DialogLayouts.h"
 #include "foundation/MessageBoxLogic.h"
 #include "foundation/PictureDrawing.h"
@@ -166,7 +167,7 @@ void drawSettings(QImage& img, int lang)
 
     auto group = [&](const QRect& r, const char* key) { drawGroupFrame(p, r, uiText(QString::fromLatin1(key), lang), lang); };
     group(ControlBoard, "Set.ControlBoard");
-    group(ModuleType, "Set.ModuleType");
+    group(ModuleTypeGroup, "Set.ModuleType");
     group(ModulesNumber, "Set.ModulesNumber");
     group(Installation, "Set.Installation");
     group(Coding, "");
@@ -466,19 +467,12 @@ void drawExplain(QImage& img, int page)
                TextPlace::Start);
 }
 
-const char* const kMainBoardKeys[6] = {"4Line1", "4LIine2", "8Line", "2Line Brisk", "2 Line Tovi",
-                                       "VK6 constant current"};
-const char* const kMainBoardNames[6] = {"VK4 - Brisk V 7.9", "VK4 - Brisk V 9.1", "VK8 - Brisk V 7.1",
-                                        "VK2 - Brisk V 9.1", "VK2 - Tovi V 9.9", "VK6 - Constant current"};
-const int kMainBoardLines[6] = {4, 4, 8, 2, 2, 6};
-
 } // namespace
 
 QString mainBoardPictureKey(int model)
 {
-    if (model < 0 || model > 5)
-        return QString();
-    return QStringLiteral("MainBoard.") + QString::fromLatin1(kMainBoardKeys[model]);
+    const ControllerModel* m = controllerModel(model);
+    return m ? QStringLiteral("MainBoard.") + QString::fromLatin1(m->pictureKey) : QString();
 }
 
 void addStartupPictures(PictureProvider& pp)
@@ -508,11 +502,13 @@ void addStartupPictures(PictureProvider& pp)
     pp.add(QStringLiteral("Setting.Background"), {SettingsLayout::Width, SettingsLayout::Height, true, drawSettings});
     pp.add(QStringLiteral("Setting.Power"), {PowerPanelLayout::Width, PowerPanelLayout::Height, true, drawPowerPanel});
 
-    for (int m = 0; m < 6; ++m)
-        pp.add(mainBoardPictureKey(m), {260, 150, false, [m](QImage& img, int) {
-                                            drawMainBoard(img, QString::fromLatin1(kMainBoardNames[m]),
-                                                          kMainBoardLines[m], m == 5);
+    for (int m = 0; m < ControllerModelCount; ++m) {
+        const ControllerModel& model = controllerModels()[std::size_t(m)];
+        pp.add(mainBoardPictureKey(m), {260, 150, false, [&model](QImage& img, int) {
+                                            drawMainBoard(img, QString::fromLatin1(model.rowText), model.maxRows,
+                                                          model.fixedOnePlane);
                                         }});
+    }
     for (int i = 0; i < 24; ++i)
         pp.add(QStringLiteral("Majol.%1").arg(i + 1),
                {32, 16, false, [i](QImage& img, int) { drawMajol(img, i / 8, i % 8); }});

@@ -1,0 +1,396 @@
+// The board settings dialog: filled from the record, limits per controller
+// model, what saving writes, what cancelling keeps, the date and weekday
+// arrows, the language and the first start.
+#include "foundation/Settings.h"
+#include "foundation/StartupPictures.h"
+#include "foundation/ui/SettingsDialog.h"
+#include "foundation/ui/SmallDialogs.h"
+#include "foundation/ui/WindowHelpers.h"
+#include "platform/FileSystem.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace px;
+
+namespace {
+
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+void chooseRow(QComboBox* combo, int row)
+{
+    combo->setCurrentIndex(row);
+    emit combo->activated(row);
+}
+
+struct SettingsDialogFixture : ::testing::Test {
+    QTemporaryDir dir;
+    ModuleState state;
+    TabloSettings settings;
+    PictureProvider pictures;
+    UiContext ctx{state, settings, pictures};
+    UserPreferences prefs;
+    SettingsDialogHooks hooks;
+    std::vector<std::array<int, 3>> repeatCalls;
+
+    void SetUp() override
+    {
+        state.paths = Paths::under(dir.path());
+        createFolders(state.paths.configDir);
+        addStartupPictures(pictures);
+        // Wednesday 3 August 2016 = 13 Mordad 1395.
+        hooks.now = fixedNow(QDateTime(QDate(2016, 8, 3), QTime(10, 30)));
+        hooks.findFrameRepeat = [this](int w, int h, int swap) {
+            repeatCalls.push_back({w, h, swap});
+            return 4;
+        };
+        settings.Width = 384;
+        settings.Height = 64;
+        settings.MainBoard = 0;
+        settings.ShedatNoor = 80;
+        settings.CountPower = 2;
+        settings.Zaban = LangEnglish;
+    }
+
+    std::optional<TabloSettings> savedFile()
+    {
+        const auto bytes = readFileLimited(state.paths.config(SettingsFileName), 1000);
+        if (!bytes)
+            return std::nullopt;
+        return TabloSettings::fromFileBytes(*bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsDialogFixture, OpensOnTheRecordAndSavesItUnchanged)
+{
+    settings.DataPolarity = 1;
+    settings.OEPolarity = 0;
+    settings.TempCalibr = -3;
+    settings.MohafezatAzPower = 1;
+    settings.PowerAmper = 4;
+    settings.FrameCountThis1Page = 2;
+    settings.Reserved3[4] = 9;
+    settings.LastCity = 17;
+    const TabloSettings before = settings;
+    FRM_Start dlg(ctx, prefs, hooks);
+    EXPECT_EQ(state.Bol_SettingOpen, FlagTrue);
+    EXPECT_EQ(dlg.UpDwn_MajolWidth->value(), 12);
+    EXPECT_EQ(dlg.UpDwn_MajolHeight->value(), 4);
+    EXPECT_EQ(dlg.PicDisplayNasb().width(), 384);
+    EXPECT_EQ(dlg.PicDisplayNasb().height(), 64);
+    EXPECT_EQ(dlg.Lbl_Pixel->text(), QStringLiteral("Width x Height : 384 x 64"));
+    EXPECT_EQ(dlg.Lbl_Command[0]->text(), QStringLiteral("Data Polarity  : high Enable"));
+    EXPECT_EQ(dlg.Lbl_Command[1]->text(), QStringLiteral("OE Polarity    : high Enable"));
+    EXPECT_EQ(dlg.Lbl_Temp->text(), QStringLiteral("Temp - 3"));
+    EXPECT_EQ(dlg.LabelShedatNoor->text(), QStringLiteral("80 %"));
+    EXPECT_FALSE(dlg.PicPowerSeting->isHidden());
+    EXPECT_EQ(dlg.Lbl_Amper->text(), QStringLiteral("Display Full Ampere is 120 A - 5V"));
+    EXPECT_EQ(dlg.Cmb_FrameCountThis1Page->currentIndex(), 2);
+    EXPECT_EQ(dlg.Cmb_FrameCountThis1Page->itemText(0), QStringLiteral("Auto ( 4 )"));
+    EXPECT_EQ(dlg.Cmb_FrameCountThis1Page->itemText(4), QStringLiteral("4 - Normal "));
+    EXPECT_FALSE(dlg.CMD_Cancel->isHidden());
+
+    // Enter anywhere saves.
+    pressKey(dlg.UpDwn_MajolWidth, Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(state.Bol_SettingOpen, FlagFalse);
+    TabloSettings expected = before;
+    expected.ColorCount = 1;
+    EXPECT_EQ(settings, expected);
+    const auto file = savedFile();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(*file, expected);
+}
+
+TEST_F(SettingsDialogFixture, TurnedMountingOpensAndSavesTurned)
+{
+    settings.Nasb = 1;
+    settings.Width = 64;
+    settings.Height = 384;
+    FRM_Start dlg(ctx, prefs, hooks);
+    EXPECT_EQ(dlg.UpDwn_MajolWidth->value(), 12);
+    EXPECT_EQ(dlg.UpDwn_MajolHeight->value(), 4);
+    EXPECT_EQ(dlg.PicDisplayNasb().width(), 64);
+    EXPECT_EQ(dlg.PicDisplayNasb().height(), 384);
+    EXPECT_EQ(dlg.Lbl_Pixel->text(), QStringLiteral("Width x Height : 384 x 64"));
+    ASSERT_FALSE(repeatCalls.empty());
+    EXPECT_EQ(repeatCalls.back(), (std::array<int, 3>{384, 64, 1}));
+    dlg.save();
+    EXPECT_EQ(settings.Width, 64);
+    EXPECT_EQ(settings.Height, 384);
+
+    // Mounting 2 from the buttons, then back to 0.
+    FRM_Start again(ctx, prefs, hooks);
+    again.Option_Nasb[2]->click();
+    EXPECT_EQ(repeatCalls.back()[2], 2);
+    again.Option_Nasb[0]->click();
+    EXPECT_EQ(again.PicDisplayNasb().width(), 384);
+    again.save();
+    EXPECT_EQ(settings.Nasb, 0);
+    EXPECT_EQ(settings.Width, 384);
+    EXPECT_EQ(settings.Height, 64);
+}
+
+TEST_F(SettingsDialogFixture, OnePlaneRecordKeepsItsWideBoard)
+{
+    settings.Clasic = 1;
+    settings.Width = 640;
+    settings.Height = 32;
+    FRM_Start dlg(ctx, prefs, hooks);
+    EXPECT_TRUE(dlg.OptionClasic[1]->isChecked());
+    EXPECT_EQ(dlg.UpDwn_MajolWidth->value(), 20);
+    dlg.save();
+    EXPECT_EQ(settings.Width, 640);
+    EXPECT_EQ(settings.Clasic, 1);
+}
+
+TEST_F(SettingsDialogFixture, LimitsFollowTheModelAndCodingOption)
+{
+    FRM_Start dlg(ctx, prefs, hooks);
+    for (int model = 0; model < ControllerModelCount; ++model) {
+        chooseRow(dlg.Cmb_MainBoard, model);
+        EXPECT_FALSE(dlg.PicMainBoard->isHidden());
+        EXPECT_EQ(dlg.PicMainBoard->picture(), pictures.image(mainBoardPictureKey(model), 0));
+        for (const bool onePlane : {false, true}) {
+            if (model != ConstantCurrentModel)
+                dlg.OptionClasic[onePlane ? 1 : 0]->click();
+            const bool effective = model == ConstantCurrentModel ? true : onePlane;
+            const auto limits = boardLimits(model, effective);
+            ASSERT_TRUE(limits);
+            SCOPED_TRACE(testing::Message() << "model " << model << " one plane " << effective);
+            EXPECT_EQ(dlg.UpDwn_MajolWidth->minimum(), 1);
+            EXPECT_EQ(dlg.UpDwn_MajolWidth->maximum(), limits->maxAcross);
+            EXPECT_EQ(dlg.UpDwn_MajolHeight->minimum(), limits->minDown);
+            EXPECT_EQ(dlg.UpDwn_MajolHeight->maximum(), limits->maxDown);
+            EXPECT_EQ(dlg.Lbl_ClassicAnd3DVersion->text(), maxSizeLabel(model, effective));
+            // Counts are kept within the limits, and the preview follows them.
+            EXPECT_EQ(dlg.PicDisplayNasb().width(), dlg.UpDwn_MajolWidth->value() * 32);
+            EXPECT_EQ(dlg.PicDisplayNasb().height(), dlg.UpDwn_MajolHeight->value() * 16);
+        }
+    }
+    // Spot checks of the table: model 2 has rows 5 to 8, model 3 rows 1 to 2.
+    chooseRow(dlg.Cmb_MainBoard, 2);
+    EXPECT_EQ(dlg.UpDwn_MajolHeight->minimum(), 5);
+    EXPECT_EQ(dlg.UpDwn_MajolHeight->maximum(), 8);
+    EXPECT_GE(dlg.UpDwn_MajolHeight->value(), 5);
+    chooseRow(dlg.Cmb_MainBoard, 3);
+    dlg.OptionClasic[1]->click();
+    EXPECT_EQ(dlg.UpDwn_MajolHeight->maximum(), 2);
+    EXPECT_EQ(dlg.UpDwn_MajolWidth->maximum(), 20);
+    // Choosing a model selects its coding option again.
+    chooseRow(dlg.Cmb_MainBoard, 0);
+    EXPECT_TRUE(dlg.OptionClasic[0]->isChecked());
+}
+
+TEST_F(SettingsDialogFixture, ConstantCurrentModelFixesCodingAndHidesWhatDoesNotApply)
+{
+    settings.MajolType = 2;
+    settings.MohafezatAzPower = 1;
+    FRM_Start dlg(ctx, prefs, hooks);
+    EXPECT_FALSE(dlg.Pic2RGBOption->isHidden());
+    chooseRow(dlg.Cmb_MainBoard, ConstantCurrentModel);
+    EXPECT_TRUE(dlg.OptionClasic[1]->isChecked());
+    EXPECT_FALSE(dlg.OptionClasic[0]->isEnabled());
+    EXPECT_FALSE(dlg.OptionClasic[1]->isEnabled());
+    EXPECT_FALSE(dlg.Slider_ShedatNoor->isEnabled());
+    EXPECT_FALSE(dlg.CheckMohafezatAzPower->isEnabled());
+    EXPECT_TRUE(dlg.Cmb_MajolType->isHidden());
+    EXPECT_TRUE(dlg.Pic2RGBOption->isHidden());
+    EXPECT_TRUE(dlg.PicPowerSeting->isHidden());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(dlg.Lbl_Command[std::size_t(i)]->isHidden());
+    EXPECT_TRUE(dlg.TimerMsgConstantcurrentMesage->isActive());
+    EXPECT_EQ(dlg.TimerMsgConstantcurrentMesage->interval(), 1000);
+    const bool shown = !dlg.Lbl_MSG_ConstantCurent->isHidden();
+    dlg.blinkConstantCurrentNotice();
+    EXPECT_EQ(!dlg.Lbl_MSG_ConstantCurent->isHidden(), !shown);
+
+    dlg.save();
+    EXPECT_EQ(settings.MainBoard, ConstantCurrentModel);
+    EXPECT_EQ(settings.Clasic, 1);
+    EXPECT_EQ(settings.ColorCount, 1);
+    EXPECT_EQ(settings.MajolType, 0);
+
+    // Back to another model: everything returns and the notice stops.
+    FRM_Start again(ctx, prefs, hooks);
+    chooseRow(again.Cmb_MainBoard, 1);
+    EXPECT_FALSE(again.TimerMsgConstantcurrentMesage->isActive());
+    EXPECT_TRUE(again.Lbl_MSG_ConstantCurent->isHidden());
+    EXPECT_TRUE(again.OptionClasic[0]->isEnabled());
+    EXPECT_FALSE(again.Cmb_MajolType->isHidden());
+}
+
+TEST_F(SettingsDialogFixture, ModuleTypeSetsPolarityDefaultsAndColourCount)
+{
+    FRM_Start dlg(ctx, prefs, hooks);
+    chooseRow(dlg.Cmb_MajolType, 1);
+    EXPECT_EQ(dlg.Lbl_Command[0]->text(), QStringLiteral("Data Polarity  : high Enable"));
+    EXPECT_EQ(dlg.Lbl_Command[1]->text(), QStringLiteral("OE Polarity    : Low Enable"));
+    dlg.save();
+    EXPECT_EQ(settings.DataPolarity, 1);
+    EXPECT_EQ(settings.OEPolarity, 1);
+    EXPECT_EQ(settings.ColorCount, 3);
+
+    FRM_Start twoRgb(ctx, prefs, hooks);
+    chooseRow(twoRgb.Cmb_MajolType, 2);
+    EXPECT_FALSE(twoRgb.Pic2RGBOption->isHidden());
+    twoRgb.Option2RGB[3]->click();
+    emit twoRgb.Lbl_Command[0]->clicked();  // toggles data polarity
+    twoRgb.save();
+    EXPECT_EQ(settings.MajolType, 2);
+    EXPECT_EQ(settings.Mode2RGB, 3);
+    EXPECT_EQ(settings.DataPolarity, 1);
+    EXPECT_EQ(settings.OEPolarity, 0);
+}
+
+TEST_F(SettingsDialogFixture, CancelKeepsTheRecordButTheOpeningRepairsStay)
+{
+    settings.ShedatNoor = 0;
+    settings.MainBoard = 9;
+    settings.FrameCountThis1Page = 7;
+    settings.Zaban = LangFarsi;
+    const std::function<void(FRM_Start&)> ways[] = {
+        [](FRM_Start& d) { pressKey(d.Cmb_MainBoard, Qt::Key_Escape); },
+        [](FRM_Start& d) { pressKey(&d, Qt::Key_F4, Qt::AltModifier); },
+        [](FRM_Start& d) { d.CMD_Cancel->click(); },
+    };
+    for (const auto& way : ways) {
+        FRM_Start dlg(ctx, prefs, hooks);
+        EXPECT_EQ(dlg.LabelShedatNoor->text(), QStringLiteral("100 %"));
+        dlg.UpDwn_MajolWidth->setValue(3);
+        dlg.Option_Nasb[1]->click();
+        way(dlg);
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(settings.Width, 384);
+        EXPECT_EQ(settings.Nasb, 0);
+        EXPECT_EQ(settings.ShedatNoor, 100);
+        EXPECT_EQ(settings.MainBoard, 0);
+        EXPECT_EQ(settings.FrameCountThis1Page, 0);
+        EXPECT_EQ(state.Bol_SettingOpen, FlagFalse);
+    }
+    EXPECT_FALSE(fileExists(state.paths.config(SettingsFileName)));
+}
+
+TEST_F(SettingsDialogFixture, WeekdayAndDateArrowsMoveOffsetsNotTheClock)
+{
+    settings.Zaban = LangFarsi;
+    settings.HatehOffset = 6;
+    FRM_Start dlg(ctx, prefs, hooks);
+    EXPECT_FALSE(dlg.PicDateShamsi->isHidden());
+    EXPECT_EQ(dlg.L_Sal->text(), QStringLiteral("1395"));
+    EXPECT_EQ(dlg.L_Mah->text(), QStringLiteral("5"));
+    EXPECT_EQ(dlg.L_Roz->text(), QStringLiteral("13"));
+    // Wednesday is weekday 4; with the offset 6 the picture names Tuesday (3).
+    EXPECT_EQ(dlg.shownWeekday(), 3);
+    dlg.UD_Sal_Mah_Roz[3][0]->click();
+    EXPECT_EQ(settings.HatehOffset, 0);
+    EXPECT_EQ(dlg.shownWeekday(), 4);
+    EXPECT_EQ(dlg.Pic_Week->picture(), pictures.image(QStringLiteral("Week.4"), 0));
+    dlg.UD_Sal_Mah_Roz[3][1]->click();
+    EXPECT_EQ(settings.HatehOffset, 6);
+
+    // A day back, then a month forward: the offset moves and is stored at once.
+    dlg.UD_Sal_Mah_Roz[2][1]->click();
+    EXPECT_EQ(prefs.DateOffsetDays, -1);
+    EXPECT_EQ(dlg.L_Roz->text(), QStringLiteral("12"));
+    dlg.UD_Sal_Mah_Roz[1][0]->click();
+    EXPECT_EQ(loadUserPreferences(state.paths).DateOffsetDays, prefs.DateOffsetDays);
+    EXPECT_EQ(dlg.L_Mah->text(), QStringLiteral("6"));
+    dlg.UD_Sal_Mah_Roz[0][0]->click();
+    EXPECT_EQ(dlg.L_Sal->text(), QStringLiteral("1396"));
+    // Cancelling keeps both offsets.
+    dlg.reject();
+    EXPECT_EQ(settings.HatehOffset, 6);
+    EXPECT_NE(prefs.DateOffsetDays, 0);
+}
+
+TEST_F(SettingsDialogFixture, LanguageShowsAtOnceAndHidesTheDateOutsideFarsi)
+{
+    FRM_Start dlg(ctx, prefs, hooks);
+    EXPECT_TRUE(dlg.PicDateShamsi->isHidden());
+    EXPECT_TRUE(dlg.Pic_Week->isHidden());
+    const QImage english = dlg.grab(QRect(0, 0, 962, 34)).toImage().convertToFormat(QImage::Format_RGB32);
+    QTimer::singleShot(0, [] {
+        auto* zaban = qobject_cast<Frm_Zaban*>(QApplication::activeModalWidget());
+        ASSERT_NE(zaban, nullptr);
+        zaban->option(LangFarsi)->click();
+        zaban->saveButton()->click();
+    });
+    emit dlg.Lbl_Command[7]->clicked();
+    EXPECT_EQ(settings.Zaban, LangFarsi);
+    EXPECT_FALSE(dlg.PicDateShamsi->isHidden());
+    const QImage farsi = dlg.grab(QRect(0, 0, 962, 34)).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(english, farsi);
+    EXPECT_EQ(readFileLimited(state.paths.config(LanguageFileName), 10).value_or(QByteArray()), QByteArray("0\r\n"));
+}
+
+TEST_F(SettingsDialogFixture, FirstStartHidesCancelAndOpensTheLanguageDialog)
+{
+    settings = TabloSettings{};
+    QStringList seen;
+    const bool board = Load_Setting(settings, state, [&] {
+        QTimer::singleShot(0, [&] {
+            // The language dialog comes up over the settings dialog.
+            QTimer::singleShot(0, [&] {
+                QWidget* top = QApplication::activeModalWidget();
+                seen << (top ? top->objectName() : QString());
+                if (auto* z = qobject_cast<Frm_Zaban*>(top))
+                    z->option(LangTurkish)->click(), z->accept();
+                QTimer::singleShot(0, [&] {
+                    auto* s = qobject_cast<FRM_Start*>(QApplication::activeModalWidget());
+                    ASSERT_NE(s, nullptr);
+                    seen << (s->CMD_Cancel->isHidden() ? "cancel hidden" : "cancel shown");
+                    s->UpDwn_MajolWidth->setValue(4);
+                    s->save();
+                });
+            });
+        });
+        openBoardSettings(ctx, prefs, hooks);
+    });
+    EXPECT_TRUE(board);
+    EXPECT_EQ(seen, (QStringList{"Frm_Zaban", "cancel hidden"}));
+    EXPECT_EQ(settings.Width, 128);
+    EXPECT_EQ(settings.Zaban, LangTurkish);
+    EXPECT_EQ(state.Bol_FirstStart, FlagFalse);
+    const auto file = savedFile();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Width, 128);
+}
+
+TEST_F(SettingsDialogFixture, FirstStartLeftWithEscHasNoBoard)
+{
+    settings = TabloSettings{};
+    const bool board = Load_Setting(settings, state, [&] {
+        QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [] {
+                if (auto* z = qobject_cast<Frm_Zaban*>(QApplication::activeModalWidget()))
+                    z->reject();
+                QTimer::singleShot(0, [] {
+                    QWidget* s = QApplication::activeModalWidget();
+                    ASSERT_NE(s, nullptr);
+                    pressKey(s, Qt::Key_Escape);
+                });
+            });
+        });
+        openBoardSettings(ctx, prefs, hooks);
+    });
+    EXPECT_FALSE(board);
+    EXPECT_EQ(settings.Width, 0);
+}
