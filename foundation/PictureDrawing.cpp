@@ -103,7 +103,7 @@ void drawGroupFrame(QPainter& p, const QRectF& frame, const QString& caption, in
     p.save();
     const QFont font = uiFont(lang, 12, true);
     const QFontMetricsF fm(font);
-    const qreal capW = std::min(frame.width() - 20, fm.horizontalAdvance(caption) + 10);
+    const qreal capW = caption.isEmpty() ? 0 : std::min(frame.width() - 20, fm.horizontalAdvance(caption) + 10);
     const bool rtl = isRightToLeft(lang);
     const qreal capX = rtl ? frame.right() - 10 - capW : frame.left() + 10;
     const qreal y = frame.top() + fm.height() / 2;
@@ -117,13 +117,14 @@ void drawGroupFrame(QPainter& p, const QRectF& frame, const QString& caption, in
     clip -= QRegion(QRectF(capX, frame.top(), capW, fm.height()).toAlignedRect());
     p.setClipRegion(clip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    p.setPen(QPen(QColor(255, 255, 255, 110), 1));
     p.drawPath(outline.translated(1, 1));
-    p.setPen(QPen(QColor(70, 70, 70), 1));
+    p.setPen(QPen(QColor(20, 20, 24), 1));
     p.drawPath(outline);
     p.setClipping(false);
-    drawUiText(p, QRectF(capX, frame.top(), capW, fm.height()), caption, lang, 12, QColor(20, 20, 90),
-               TextPlace::Centre, true);
+    if (capW > 0)
+        drawUiText(p, QRectF(capX, frame.top(), capW, fm.height()), caption, lang, 12, QColor(255, 230, 140),
+                   TextPlace::Centre, true);
     p.restore();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/PictureProvider.h"
 #include "foundation/Strings.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,9 +33,14 @@ void drawLedWord(QPainter& p, const QRect& box, const QString& word, const QColo
     {
         QPainter m(&mask);
         QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(std::max(5, rows - 2));
         f.setBold(true);
         f.setStyleStrategy(QFont::NoAntialias);
+        // The largest size at which the word fits the dots.
+        for (int size = std::max(5, rows - 2); size >= 5; --size) {
+            f.setPixelSize(size);
+            if (QFontMetrics(f).horizontalAdvance(word) <= cols)
+                break;
+        }
         m.setFont(f);
         m.setPen(Qt::white);
         m.drawText(mask.rect(), Qt::AlignCenter, word);
@@ -153,7 +159,8 @@ void drawAccess(QImage& img, int lang)
 void drawSettings(QImage& img, int lang)
 {
     using namespace SettingsLayout;
-    fillVertical(img, QColor(212, 214, 220), QColor(168, 170, 178));
+    // A dark grey panel, so the cyan links and white labels read well.
+    fillVertical(img, QColor(92, 96, 108), QColor(52, 54, 62));
     QPainter p;
     beginSmooth(p, img);
     // Title strip.
@@ -175,7 +182,7 @@ void drawSettings(QImage& img, int lang)
     group(TempCaliber, "Set.TempCaliber");
     group(Power, "");
 
-    const QColor ink(20, 20, 40);
+    const QColor ink(235, 235, 240);
     drawUiText(p, WidthCaption, uiText(QStringLiteral("Set.Width"), lang), lang, 13, ink);
     drawUiText(p, HeightCaption, uiText(QStringLiteral("Set.Height"), lang), lang, 13, ink);
     drawUiText(p, SpeedCaption, uiText(QStringLiteral("Set.DisplaySpeed"), lang), lang, 13, ink);
@@ -201,12 +208,12 @@ void drawSettings(QImage& img, int lang)
 void drawPowerPanel(QImage& img, int lang)
 {
     using namespace SettingsLayout;
-    fillVertical(img, QColor(196, 200, 210), QColor(176, 180, 190));
+    fillVertical(img, QColor(80, 84, 96), QColor(66, 68, 78));
     QPainter p;
     beginSmooth(p, img);
-    p.setPen(QPen(QColor(110, 110, 120), 1));
+    p.setPen(QPen(QColor(130, 130, 140), 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, img.width() - 1, img.height() - 1), 4, 4);
-    const QColor ink(20, 20, 40);
+    const QColor ink(235, 235, 240);
     drawUiText(p, PowerCountCaption, uiText(QStringLiteral("Set.PowerCount"), lang), lang, 13, ink);
     drawUiText(p, PowerAmperCaption, uiText(QStringLiteral("Set.AmpereType"), lang), lang, 13, ink);
 }

@@ -36,6 +36,13 @@ const Row kRows[] = {
      {"ساخت فایل کارت لغو شد.", "The card file creation was cancelled.", "Kart dosyası oluşturma iptal edildi.",
       "Kart faylının yaradılması ləğv edildi.", "تم إلغاء إنشاء ملف البطاقة."}},
 
+    {"Msg.NoBoard",
+     {"تنظیمات تابلو ذخیره نشد، بنابراین برنامه نمی‌تواند اجرا شود. برنامه را دوباره اجرا کنید و تنظیمات تابلو را ذخیره کنید.",
+      "No board settings were saved, so the program cannot start. Start it again and save the board settings.",
+      "Tabela ayarları kaydedilmedi, bu nedenle program başlatılamıyor. Programı yeniden başlatın ve tabela ayarlarını kaydedin.",
+      "Lövhə parametrləri yadda saxlanmadı, buna görə proqram başlaya bilmir. Proqramı yenidən başladın və lövhə parametrlərini yadda saxlayın.",
+      "لم يتم حفظ إعدادات اللوحة، لذلك لا يمكن تشغيل البرنامج. شغّل البرنامج مرة أخرى واحفظ إعدادات اللوحة."}},
+
     // Access code.
     {"Pass.Prompt",
      {"لطفاً رمز عبور را وارد کنید", "Please enter the password", "Lütfen şifreyi girin",

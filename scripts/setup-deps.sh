@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-dejavu-core fonts-liberation2
   shared-mime-info desktop-file-utils xdg-utils
+  xvfb xauth imagemagick
   # xdg-mime answers from the shared MIME database through `mimetype` when no
   # desktop environment is running (otherwise it falls back to file(1)).
   libfile-mimeinfo-perl

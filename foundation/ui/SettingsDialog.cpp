@@ -106,6 +106,9 @@ FRM_Start::FRM_Start(UiContext& ctx, UserPreferences& prefs, SettingsDialogHooks
     setModal(true);
     setObjectName(QStringLiteral("FRM_Start"));
     setFixedSize(SettingsLayout::Width, SettingsLayout::Height);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(235, 235, 240));
+    setPalette(pal);
     build();
     open();
     centreWindow(this, owner);

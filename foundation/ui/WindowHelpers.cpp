@@ -120,7 +120,8 @@ void applyColorKey(QWidget* window, const QImage& picture, ColorRef key)
         QPainter p(&full);
         p.drawImage(0, 0, picture);
     }
-    window->setMask(QBitmap::fromImage(full.createMaskFromColor(keyColour.rgb(), Qt::MaskOutColor)));
+    // Key-coloured pixels are left out of the window's region.
+    window->setMask(QBitmap::fromImage(full.createMaskFromColor(keyColour.rgb(), Qt::MaskInColor)));
 }
 
 void setTopMost(QWidget* window, bool topMost)

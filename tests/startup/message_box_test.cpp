@@ -167,3 +167,18 @@ TEST_F(MessageBoxFixture, PictureFollowsLanguageAndMessage)
     FRM_MSG box(ctx);
     EXPECT_EQ(box.messagePicture(), pictures.image(messagePictureKey(1), LangFarsi));
 }
+
+TEST(WindowHelpers, ColourKeyMakesOnlyTheKeyedPixelsSeeThrough)
+{
+    QWidget w;
+    w.resize(40, 20);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(50, 50, 0));
+    picture.setPixel(10, 10, qRgb(200, 0, 0));
+    picture.setPixel(30, 5, qRgb(50, 50, 1));
+    applyColorKey(&w, picture, DialogColorKey);
+    EXPECT_TRUE(w.mask().contains(QPoint(10, 10)));
+    EXPECT_TRUE(w.mask().contains(QPoint(30, 5)));
+    EXPECT_FALSE(w.mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(w.mask().contains(QPoint(20, 15)));
+}
