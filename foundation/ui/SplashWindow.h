@@ -39,13 +39,14 @@ public:
     const SplashLedStepper& leds() const { return leds_; }
     bool handedOver() const { return handedOver_; }
 
+    // The work of the hand-over timer: shows the main window once.
+    void handOver();
+
 signals:
     // The main window could not be shown; the message has been shown.
     void mainWindowFailed(const QString& message);
 
 private:
-    void handOver();
-
     UiContext& ctx_;
     SplashLedStepper leds_;
     SplashTrack* track_ = nullptr;
