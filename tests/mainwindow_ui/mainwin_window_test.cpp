@@ -1,0 +1,198 @@
+// The main window on the offscreen platform: start-up animation, buttons,
+// slots, keys, context menu and the magnified preview.
+#include "mainwindow/ui/Frm_Main.h"
+#include "mainwindow/ui/MainWidgets.h"
+#include "platform/System.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace px;
+
+namespace {
+
+void wait(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton b, QPoint at)
+{
+    const QPointF local(at);
+    QMouseEvent e(type, local, w->mapToGlobal(local), b, type == QEvent::MouseButtonRelease ? Qt::NoButton : b,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void keyClick(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QString text;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z && !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+        text = QChar(char('a' + key - Qt::Key_A));
+    QKeyEvent down(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &up);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        setBeepHandler([this] { ++beeps; });
+        app = std::make_unique<AppState>(Paths::under(dir.path()));
+        app->settings.Width = 64;
+        app->settings.Height = 16;
+        app->settings.ColorCount = 1;
+        app->settings.CountPower = 1;
+        app->settings.ShedatNoor = 100;
+        for (int k = 0; k < ItemKindCount; ++k)
+            editors.setEditor(ItemKind(k), [k](AppState& a, int) {
+                a.main.surfaces.Pic_TXT.load(Surface(40 + 10 * k, 16, makePixel(0, 200, 0)));
+            });
+        win = std::make_unique<Frm_Main>(*app, editors);
+        win->load(QRect(0, 0, 1366, 768));
+        win->show();
+    }
+    void TearDown() override
+    {
+        win.reset();
+        setBeepHandler({});
+    }
+
+    // Runs the start-up animation to its end.
+    void runStartup()
+    {
+        bool finished = false;
+        win->startupFinished = [&] { finished = true; };
+        win->startAnimation();
+        QElapsedTimer t;
+        t.start();
+        while (!finished && t.elapsed() < 20000)
+            wait(5);
+        ASSERT_TRUE(finished);
+    }
+
+    void click(QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoint(5, 30))
+    {
+        mouse(w, QEvent::MouseButtonPress, b, at);
+        mouse(w, QEvent::MouseButtonRelease, b, at);
+    }
+
+    QTemporaryDir dir;
+    EditorRegistry editors;
+    std::unique_ptr<AppState> app;
+    std::unique_ptr<Frm_Main> win;
+    int beeps = 0;
+};
+
+TEST_F(MainWindowTest, StartUpSlidesTheKeyFrameStripAndButtonsIn)
+{
+    EXPECT_LT(win->keyFrame()->x(), 0);
+    EXPECT_EQ(win->strip()->height(), 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_LE(win->button(i)->x(), -300);
+    runStartup();
+    EXPECT_GE(win->keyFrame()->x(), 0);
+    EXPECT_LT(win->keyFrame()->x(), 15);
+    EXPECT_EQ(win->strip()->height(), Frm_Main::StripHeight);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(win->button(i)->x(), 0) << i;
+    // The keys sit at the right edge; the slots share the strip's width.
+    EXPECT_EQ(win->windowKey(KeyClose)->geometry().right(), 1365);
+    EXPECT_EQ(win->slotBox(7)->geometry().right(), 7 * (1366 / 8 - 3 + 3) + 2 + (1366 / 8 - 3) - 1);
+}
+
+TEST_F(MainWindowTest, ButtonsAddItemsThatShowInTheSlots)
+{
+    runStartup();
+    click(win->button(BtnAddHorizontal));
+    click(win->button(BtnAddClock));
+    ASSERT_EQ(app->items.count(), 2);
+    const SlotBox* s1 = win->slotBox(1);
+    EXPECT_EQ(s1->caption().trimmed(), QStringLiteral("Clock  1"));
+    EXPECT_TRUE(s1->highlighted());
+    EXPECT_FALSE(win->slotBox(0)->highlighted());
+    EXPECT_EQ(s1->thumb().width(), 40 + 10 * int(ItemKind::Clock));
+    EXPECT_EQ(s1->toolTip(), QStringLiteral("80W * 16H"));
+    EXPECT_FALSE(win->slotBox(2)->isEnabled());
+
+    // A press on slot 0 selects it; a right press opens the menu there.
+    click(win->slotBox(0));
+    EXPECT_EQ(app->items.ListIndex, 0);
+    EXPECT_TRUE(win->slotBox(0)->highlighted());
+    click(win->slotBox(0), Qt::RightButton, QPoint(10, 40));
+    EXPECT_TRUE(win->contextMenu()->isVisible());
+    // A press on the window background closes it.
+    mouse(win.get(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(700, 250));
+    EXPECT_FALSE(win->contextMenu()->isVisible());
+}
+
+TEST_F(MainWindowTest, KeysMoveDeleteAndRefuseWhileBusy)
+{
+    runStartup();
+    win->messageBox = [](int, int) { return int(MsgYes); };
+    for (int i = 0; i < 3; ++i)
+        keyClick(win.get(), Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(app->items.count(), 3);
+    keyClick(win.get(), Qt::Key_Home);
+    EXPECT_EQ(app->items.ListIndex, 0);
+    keyClick(win.get(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(app->items.LST_Add[1].trimmed(), QStringLiteral("Text  H1"));
+    keyClick(win.get(), Qt::Key_Delete);
+    EXPECT_EQ(app->items.count(), 2);
+
+    app->frame.flags.Bol_CrateCode = FlagTrue;
+    beeps = 0;
+    keyClick(win.get(), Qt::Key_Delete);
+    keyClick(win.get(), Qt::Key_V, Qt::AltModifier);
+    keyClick(win.get(), Qt::Key_N, Qt::ControlModifier);
+    click(win->button(BtnAddVertical));
+    EXPECT_EQ(beeps, 4);
+    EXPECT_EQ(app->items.count(), 2);
+}
+
+TEST_F(MainWindowTest, PreviewShowsTheFrameMagnifiedWithItsGrid)
+{
+    runStartup();
+    const QRect box = win->preview()->geometry();
+    EXPECT_EQ(box, QRect(293, (230 - 160) / 2 + 55, 640, 160));
+    app->frame.surfaces.Pic_Show.image.fill(colors::Black);
+    app->frame.surfaces.Pic_Show.image.setPixel(2, 1, makePixel(255, 0, 0));
+    win->SHOW_ZOOM();
+    const QImage shown = static_cast<PreviewBox*>(win->preview())->frame();
+    ASSERT_EQ(shown.size(), QSize(640, 160));
+    EXPECT_EQ(shown.pixel(25, 15) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shown.pixel(20, 15) & 0xFFFFFF, 0x010101u);   // the grid line
+    EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, 0u);
+}
+
+TEST_F(MainWindowTest, ScrollBarAppearsWithTheNinthItemAndScrollsTheSlots)
+{
+    runStartup();
+    for (int i = 0; i < 9; ++i)
+        click(win->button(BtnAddHorizontal));
+    ASSERT_TRUE(win->slider()->isVisible());
+    EXPECT_EQ(win->slider()->maximum(), 1);
+    EXPECT_EQ(win->slotBox(0)->caption().trimmed(), QStringLiteral("Text  H2"));
+    win->slider()->setValue(0);
+    EXPECT_EQ(win->slotBox(0)->caption().trimmed(), QStringLiteral("Text  H1"));
+    EXPECT_EQ(app->items.ListIndex, 8);
+}
+
+} // namespace
