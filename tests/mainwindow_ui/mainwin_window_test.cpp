@@ -1,6 +1,9 @@
 // The main window on the offscreen platform: start-up animation, buttons,
 // slots, keys, context menu and the magnified preview.
 #include "mainwindow/ui/Frm_Main.h"
+#include "mainwindow/ui/MainFrameHost.h"
+#include "pipeline/frameloop_fakes.h"
+#include "pipeline/ui/CreationPanel.h"
 #include "mainwindow/ui/MainWidgets.h"
 #include "platform/System.h"
 #include "support/QtPrinters.h"
@@ -193,6 +196,44 @@ TEST_F(MainWindowTest, ScrollBarAppearsWithTheNinthItemAndScrollsTheSlots)
     win->slider()->setValue(0);
     EXPECT_EQ(win->slotBox(0)->caption().trimmed(), QStringLiteral("Text  H1"));
     EXPECT_EQ(app->items.ListIndex, 8);
+}
+
+TEST_F(MainWindowTest, FrameLoopShowsTheSelectedItemMagnifiedWithItsGrid)
+{
+    editors.setEditor(ItemKind::TextH, [](AppState& a, int) {
+        Surface pic(64, 16, colors::Black);
+        pic.setPixel(3, 2, makePixel(0, 255, 0));
+        a.main.surfaces.Pic_TXT.load(pic);
+    });
+    runStartup();
+    MainFrameHost host(*win);
+    StandInItemRenderers renderers(app->items, app->main.surfaces, app->frame.phases);
+    StandInLayers layers;
+    StandInClockRenderers clocks;
+    test::FixedCalendar calendar;
+    test::RecordingCard card;
+    ManualTickClock tick;
+    FrameEngine engine(FrameEngineParts{host, app->items, app->settings, app->frame, app->main.surfaces, renderers,
+                                        layers, clocks, calendar, card, tick, fixedNow(QDateTime())});
+    click(win->button(BtnAddHorizontal));
+    click(win->button(BtnAddVertical));
+    host.GotoHomeSelect();
+    EXPECT_EQ(app->items.ListIndex, 0);
+    engine.step();
+
+    const QImage shown = static_cast<PreviewBox*>(win->preview())->frame();
+    ASSERT_EQ(shown.size(), QSize(640, 160));
+    EXPECT_EQ(shown.pixel(35, 25) & 0xFFFFFF, 0x00FF00u);   // LED (3, 2), zoom 10
+    EXPECT_EQ(shown.pixel(30, 25) & 0xFFFFFF, 0x010101u);   // its grid line
+    EXPECT_EQ(shown.pixel(45, 25) & 0xFFFFFF, 0u);          // a dark LED
+
+    host.SelectNext();
+    EXPECT_EQ(app->items.ListIndex, 1);
+    EXPECT_TRUE(win->slotBox(1)->highlighted());
+    host.showCreationPanel(true);
+    EXPECT_TRUE(host.panel()->isVisible());
+    host.showCreationPanel(false);
+    EXPECT_FALSE(host.panel()->isVisible());
 }
 
 } // namespace
