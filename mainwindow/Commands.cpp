@@ -210,6 +210,8 @@ void MainCommands::openWithGraphic()
     app_.main.surfaces.Pic_TXT.load(l.picture(index));
     (*paint)(app_, index);
     replaceItemPicture(l, index, app_.main.surfaces.Pic_TXT.image);
+    // The edited picture is part of the project: closing offers to save it.
+    markChanged();
     strip_.pressSlot(l.Int_Select_Slot);
 }
 

@@ -158,21 +158,33 @@ TEST_F(MainCommandsTest, SecondCloseButtonHandsThePictureToThePictureEditor)
         a.module.Bol_OpenPaint = FlagTrue;
     });
     int painted = 0;
+    QList<int> paintedFrom;   // the red of the picture each call started from
     editors.setPictureEditor([&](AppState& a, int) {
         ++painted;
-        EXPECT_EQ(a.main.surfaces.Pic_TXT.image.pixel(0, 0), makePixel(50, 0, 0));
-        a.main.surfaces.Pic_TXT.load(marked(16, 8, 60));
+        paintedFrom << pixelRed(a.main.surfaces.Pic_TXT.image.pixel(0, 0));
+        a.main.surfaces.Pic_TXT.load(marked(16, 8, 60 + painted));
     });
     cmds->Img_Button_Click(BtnAddHorizontal);
-    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(paintedFrom, QList<int>{50});
     EXPECT_EQ(app->items.picture(0).width(), 16);
     EXPECT_EQ(app->module.Bol_OpenPaint, FlagFalse);
+
+    // The context menu's picture editor works on the selected item's picture.
+    app->items.Bol_Change_Project = FlagFalse;
+    cmds->contextMenuClick(MenuOpenWithGraphic);
+    EXPECT_EQ(paintedFrom, (QList<int>{50, 61}));
+    EXPECT_EQ(pixelRed(app->items.picture(0).pixel(0, 0)), 62);
+    EXPECT_NE(app->items.Bol_Change_Project, FlagFalse);
 
     // The clock editor never hands over, even with the flag set.
     editors.setEditor(ItemKind::Clock, [](AppState& a, int) { a.module.Bol_OpenPaint = FlagTrue; });
     cmds->Img_Button_Click(BtnAddClock);
-    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(painted, 2);
     EXPECT_EQ(app->module.Bol_OpenPaint, FlagFalse);
+    // An input-file item has no picture editor.
+    cmds->Img_Button_Click(BtnAddInput);
+    cmds->contextMenuClick(MenuOpenWithGraphic);
+    EXPECT_EQ(painted, 2);
 }
 
 TEST_F(MainCommandsTest, AddingPastSlotSevenScrollsAndShowsTheScrollBar)
