@@ -68,7 +68,7 @@ void MainCommands::Img_Button_Click(int i)
 
 void MainCommands::addAndOpen(ItemKind kind)
 {
-    if (!addItem(app_.items, kind, app_.settings))
+    if (!addItem(app_.items, app_.main, kind, app_.settings))
         return;   // refused (full list or counter), with a beep
     strip_.Select_LST();
     Pic_List_DblClick(app_.items.Int_Select_Slot);
@@ -262,7 +262,7 @@ bool MainCommands::Save_Project()
         s.Str_SavePatch = path;
         host_.savePathChanged(QStringLiteral("  -  ") + path);
     }
-    const QString error = px::Save_Project(app_.items, app_.settings, s.Str_SavePatch,
+    const QString error = px::Save_Project(app_.items, app_.settings, app_.main, s.Str_SavePatch,
                                            [this](int v, int max) { host_.progress(v, max); });
     host_.progress(0, 0);
     if (!error.isEmpty()) {
@@ -274,7 +274,7 @@ bool MainCommands::Save_Project()
 
 void MainCommands::Open_Project(bool commandLine)
 {
-    if (app_.items.Bol_Change_Project != FlagFalse)
+    if (app_.main.Bol_Change_Project != FlagFalse)
         Save_Project();
     const QString path = commandLine ? app_.module.Str_SavePatch : host_.chooseOpenProjectPath();
     if (path.isEmpty())
@@ -298,7 +298,7 @@ void MainCommands::Open_Project(bool commandLine)
 
 void MainCommands::New_Project()
 {
-    const QString error = px::New_Project(app_.items, app_.settings, app_.module,
+    const QString error = px::New_Project(app_.items, app_.settings, app_.main, app_.module,
                                           [this](int v, int max) { host_.progress(v, max); });
     host_.progress(0, 0);
     if (!error.isEmpty()) {
@@ -338,7 +338,7 @@ void MainCommands::settingsCommand()
         // A new board starts a new project; unsaved work is offered for saving
         // first (a project with a path is saved by New_Project itself).
         ItemList& l = app_.items;
-        if (app_.module.Str_SavePatch.isEmpty() && l.count() > 0 && l.Bol_Change_Project != FlagFalse)
+        if (app_.module.Str_SavePatch.isEmpty() && l.count() > 0 && app_.main.Bol_Change_Project != FlagFalse)
             Save_Project();
         New_Project();
     }
@@ -372,7 +372,7 @@ void MainCommands::Chang_Size_Tablo(int windowWidth)
 
 void MainCommands::unload()
 {
-    if (app_.items.Bol_Change_Project != FlagFalse)
+    if (app_.main.Bol_Change_Project != FlagFalse)
         Save_Project();
 }
 

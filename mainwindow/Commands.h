@@ -85,7 +85,7 @@ public:
 private:
     bool refuseWhenBusy();
     void addAndOpen(ItemKind kind);
-    void markChanged() { app_.items.Bol_Change_Project = FlagTrue; }
+    void markChanged() { app_.main.Bol_Change_Project = FlagTrue; }
     void afterListEmptied();
 
     AppState& app_;

@@ -126,7 +126,7 @@ TEST_F(MainCommandsTest, EachAddButtonAddsItsKindAndOpensItsEditor)
         EXPECT_EQ(app->main.surfaces.PicOrginalFrameCenter[0].image.pixel(0, 0), app->items.picture(n - 1).pixel(0, 0));
     }
     EXPECT_EQ(app->items.Int_Select_Slot, 6);
-    EXPECT_NE(app->items.Bol_Change_Project, FlagFalse);
+    EXPECT_NE(app->main.Bol_Change_Project, FlagFalse);
     EXPECT_EQ(app->main.Bol_OpenEditor, FlagFalse);
     // A clock item shows only the background and border tabs.
     app->items.ListIndex = 5;
@@ -141,12 +141,12 @@ TEST_F(MainCommandsTest, KindWithoutEditorOpensNothingAndMarksNothing)
     EditorRegistry none;
     MainCommands bare(*app, host, none);
     bare.Chang_Size_Tablo(1366);
-    app->items.Bol_Change_Project = FlagFalse;
-    ASSERT_TRUE(addItem(app->items, ItemKind::TextH, app->settings));
-    app->items.Bol_Change_Project = FlagFalse;
+    app->main.Bol_Change_Project = FlagFalse;
+    ASSERT_TRUE(addItem(app->items, app->main, ItemKind::TextH, app->settings));
+    app->main.Bol_Change_Project = FlagFalse;
     bare.strip().Select_LST();
     bare.Pic_List_DblClick(0);
-    EXPECT_EQ(app->items.Bol_Change_Project, FlagFalse);
+    EXPECT_EQ(app->main.Bol_Change_Project, FlagFalse);
     EXPECT_EQ(app->items.picture(0).width(), 32);   // still the blank picture
     EXPECT_EQ(app->main.Bol_OpenEditor, FlagFalse);
 }
@@ -170,11 +170,11 @@ TEST_F(MainCommandsTest, SecondCloseButtonHandsThePictureToThePictureEditor)
     EXPECT_EQ(app->module.Bol_OpenPaint, FlagFalse);
 
     // The context menu's picture editor works on the selected item's picture.
-    app->items.Bol_Change_Project = FlagFalse;
+    app->main.Bol_Change_Project = FlagFalse;
     cmds->contextMenuClick(MenuOpenWithGraphic);
     EXPECT_EQ(paintedFrom, (QList<int>{50, 61}));
     EXPECT_EQ(pixelRed(app->items.picture(0).pixel(0, 0)), 62);
-    EXPECT_NE(app->items.Bol_Change_Project, FlagFalse);
+    EXPECT_NE(app->main.Bol_Change_Project, FlagFalse);
 
     // The clock editor never hands over, even with the flag set.
     editors.setEditor(ItemKind::Clock, [](AppState& a, int) { a.module.Bol_OpenPaint = FlagTrue; });
@@ -235,18 +235,18 @@ TEST_F(MainCommandsTest, PressingASlotSelectsItAndARightPressOpensTheMenu)
 TEST_F(MainCommandsTest, DeleteAsksAndOnlyYesDeletes)
 {
     addItems(3);
-    app->items.Bol_Change_Project = FlagFalse;
+    app->main.Bol_Change_Project = FlagFalse;
     host.answer = MsgNo;
     cmds->IMG_Key_Click(KeyDelete);
     EXPECT_EQ(host.messages, 1);
     EXPECT_EQ(app->items.count(), 3);
-    EXPECT_EQ(app->items.Bol_Change_Project, FlagFalse);
+    EXPECT_EQ(app->main.Bol_Change_Project, FlagFalse);
 
     host.answer = MsgYes;
     cmds->keyDown(Qt::Key_Delete, Qt::NoModifier);
     EXPECT_EQ(app->items.count(), 2);
     EXPECT_EQ(app->items.ListIndex, 1);   // the new last item
-    EXPECT_NE(app->items.Bol_Change_Project, FlagFalse);
+    EXPECT_NE(app->main.Bol_Change_Project, FlagFalse);
 
     cmds->contextMenuClick(MenuDelete);
     cmds->contextMenuClick(MenuDelete);
@@ -279,12 +279,12 @@ TEST_F(MainCommandsTest, MovesWrapAtBothEndsAndMarkTheProjectChanged)
             v << pixelRed(app->items.picture(k).pixel(0, 0));
         return v;
     };
-    app->items.Bol_Change_Project = FlagFalse;
+    app->main.Bol_Change_Project = FlagFalse;
     cmds->keyDown(Qt::Key_Right, Qt::ControlModifier);   // the last item towards the end
     EXPECT_EQ(order(), (QList<int>{5, 2, 3, 4, 1}));
     EXPECT_EQ(app->items.ListIndex, 0);
     EXPECT_EQ(label(0), QStringLiteral("Text  H5"));
-    EXPECT_NE(app->items.Bol_Change_Project, FlagFalse);
+    EXPECT_NE(app->main.Bol_Change_Project, FlagFalse);
 
     cmds->keyDown(Qt::Key_Left, Qt::ControlModifier);    // the first item towards the start
     EXPECT_EQ(order(), (QList<int>{2, 3, 4, 1, 5}));
@@ -381,7 +381,7 @@ TEST_F(MainCommandsTest, SaveOpenAndNewThroughTheCommands)
     ASSERT_TRUE(QFileInfo::exists(host.savePath));
     EXPECT_EQ(app->module.Str_SavePatch, host.savePath);
     EXPECT_EQ(host.savePathLabel, QStringLiteral("  -  ") + host.savePath);
-    EXPECT_EQ(app->items.Bol_Change_Project, FlagFalse);
+    EXPECT_EQ(app->main.Bol_Change_Project, FlagFalse);
 
     // A second save goes to the same file without asking.
     cmds->keyPress(1);
