@@ -2,7 +2,8 @@
 // slots, keys, context menu and the magnified preview.
 #include "mainwindow/ui/Frm_Main.h"
 #include "mainwindow/ui/MainFrameHost.h"
-#include "pipeline/frameloop_fakes.h"
+#include "pipeline/FrameEngine.h"
+#include "pipeline/StandIns.h"
 #include "pipeline/ui/CreationPanel.h"
 #include "mainwindow/ui/MainWidgets.h"
 #include "platform/System.h"
@@ -22,6 +23,25 @@
 using namespace px;
 
 namespace {
+
+struct NoCalendar final : ClockCalendar {
+    SolarDate MiladiToShamsi(const QDate&) override { return {}; }
+    void FindAzan(const QString&, const QString&, Flag16) override {}
+    AzanHourMinute azan(int, int, int) const override { return {}; }
+};
+
+struct NoCard final : CardOutput {
+    void beginRun() override {}
+    std::int16_t frameRepeat() const override { return 1; }
+    void encode(FrameEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
+    void encodeSplit(SplitEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
+    void encodeSplitColumns(PictureBox&, const PictureBox&, std::int16_t) override {}
+    void appendFrameCode(const QByteArray&) override {}
+    void encodeClock(const PictureBox&) override {}
+    int frameCount() const override { return 0; }
+    QString listError() const override { return {}; }
+    QString writeCard(Flag16) override { return {}; }
+};
 
 void wait(int ms)
 {
@@ -210,8 +230,8 @@ TEST_F(MainWindowTest, FrameLoopShowsTheSelectedItemMagnifiedWithItsGrid)
     StandInItemRenderers renderers(app->items, app->main.surfaces, app->frame.phases);
     StandInLayers layers;
     StandInClockRenderers clocks;
-    test::FixedCalendar calendar;
-    test::RecordingCard card;
+    NoCalendar calendar;
+    NoCard card;
     ManualTickClock tick;
     FrameEngine engine(FrameEngineParts{host, app->items, app->settings, app->frame, app->main.surfaces, renderers,
                                         layers, clocks, calendar, card, tick, fixedNow(QDateTime())});
