@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace px {
@@ -36,10 +37,19 @@ ProjectRead cannotLoad(const QString& reason)
     return r;
 }
 
-// Pictures are kept column by column from the bottom row up; a surface row
-// by row from the top. The transposition runs over bands of columns so that
-// both sides are walked through memory in short straight runs.
-constexpr int ColumnBand = 16;
+// Pictures are kept column by column from the bottom row up, three bytes a
+// pixel; a surface row by row from the top, four bytes a pixel. Four pixels
+// of a column are moved as three little-endian words at a time.
+static_assert(std::endian::native == std::endian::little);
+
+std::uint32_t loadWord(const unsigned char* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+void storeWord(unsigned char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 
 // The pixels of a w x h picture from its file block.
 Surface decodePicture(const char* block, int w, int h)
@@ -47,16 +57,21 @@ Surface decodePicture(const char* block, int w, int h)
     if (w <= 0 || h <= 0)
         return Surface();
     Surface s(w, h);
-    const auto* src = reinterpret_cast<const unsigned char*>(block);
-    const std::size_t column = 3 * std::size_t(h);
-    for (int x0 = 0; x0 < w; x0 += ColumnBand) {
-        const int x1 = std::min(w, x0 + ColumnBand);
-        for (int y = 0; y < h; ++y) {
-            Pixel* dst = s.row(h - 1 - y);
-            const unsigned char* p = src + std::size_t(x0) * column + 3 * std::size_t(y);
-            for (int x = x0; x < x1; ++x, p += column)
-                dst[x] = Pixel(p[0]) | (Pixel(p[1]) << 8) | (Pixel(p[2]) << 16);
+    const auto* p = reinterpret_cast<const unsigned char*>(block);
+    const std::ptrdiff_t up = -std::ptrdiff_t(w);
+    Pixel* bottom = s.row(h - 1);
+    for (int x = 0; x < w; ++x) {
+        Pixel* dst = bottom + x;
+        int y = 0;
+        for (; y + 4 <= h; y += 4, p += 12, dst += 4 * up) {
+            const std::uint32_t w0 = loadWord(p), w1 = loadWord(p + 4), w2 = loadWord(p + 8);
+            dst[0] = w0 & 0xFFFFFFu;
+            dst[up] = (w0 >> 24) | ((w1 & 0xFFFFu) << 8);
+            dst[2 * up] = (w1 >> 16) | ((w2 & 0xFFu) << 16);
+            dst[3 * up] = w2 >> 8;
         }
+        for (; y < h; ++y, p += 3, dst += up)
+            *dst = Pixel(p[0]) | (Pixel(p[1]) << 8) | (Pixel(p[2]) << 16);
     }
     return s;
 }
@@ -89,19 +104,23 @@ void encodeProjectPicture(const Surface& picture, char* out)
         return;
     const int w = picture.width();
     const int h = picture.height();
-    auto* dst = reinterpret_cast<unsigned char*>(out);
-    const std::size_t column = 3 * std::size_t(h);
-    for (int x0 = 0; x0 < w; x0 += ColumnBand) {
-        const int x1 = std::min(w, x0 + ColumnBand);
-        for (int y = 0; y < h; ++y) {
-            const Pixel* src = picture.row(h - 1 - y);
-            unsigned char* p = dst + std::size_t(x0) * column + 3 * std::size_t(y);
-            for (int x = x0; x < x1; ++x, p += column) {
-                const Pixel v = src[x];
-                p[0] = std::uint8_t(v);
-                p[1] = std::uint8_t(v >> 8);
-                p[2] = std::uint8_t(v >> 16);
-            }
+    auto* p = reinterpret_cast<unsigned char*>(out);
+    const std::ptrdiff_t up = -std::ptrdiff_t(w);
+    const Pixel* bottom = picture.row(h - 1);
+    for (int x = 0; x < w; ++x) {
+        const Pixel* src = bottom + x;
+        int y = 0;
+        for (; y + 4 <= h; y += 4, p += 12, src += 4 * up) {
+            const Pixel a = src[0], b = src[up], c = src[2 * up], d = src[3 * up];
+            storeWord(p, (a & 0xFFFFFFu) | (b << 24));
+            storeWord(p + 4, ((b >> 8) & 0xFFFFu) | (c << 16));
+            storeWord(p + 8, ((c >> 16) & 0xFFu) | (d << 8));
+        }
+        for (; y < h; ++y, p += 3, src += up) {
+            const Pixel v = *src;
+            p[0] = std::uint8_t(v);
+            p[1] = std::uint8_t(v >> 8);
+            p[2] = std::uint8_t(v >> 16);
         }
     }
 }

@@ -95,7 +95,7 @@ protected:
         int n = 0;
         for (int k = 0; k < ItemKindCount; ++k)
             for (int twice = 0; twice < 2; ++twice) {
-                add(ItemKind(k), 8 + 8 * n, 16 + 8 * (n % 3));
+                add(ItemKind(k), 8 + 8 * n + n % 3, 13 + 8 * (n % 3) + n % 4);  // odd sizes too
                 LstItem& r = list.record(list.ListIndex);
                 r.KeyBackgrund = std::int16_t(n);
                 r.SpeedCharchop = std::int16_t(-3 + n % 7);
