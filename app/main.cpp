@@ -12,51 +12,31 @@
 #include "foundation/StartupPictures.h"
 #include "foundation/StartupSequence.h"
 #include "foundation/UserPreferences.h"
+#include "foundation/ui/MessageBoxWindow.h"
 #include "foundation/ui/SettingsDialog.h"
+#include "foundation/ui/SmallDialogs.h"
 #include "foundation/ui/SplashWindow.h"
 #include "foundation/ui/WindowHelpers.h"
+#include "mainwindow/AppState.h"
+#include "mainwindow/EditorRegistry.h"
+#include "mainwindow/ui/Frm_Main.h"
+#include "mainwindow/ui/MainFrameHost.h"
+#include "mainwindow/ui/MainPictures.h"
+#include "pipeline/FrameLoop.h"
+#include "pipeline/ui/FrameDriver.h"
 #include "platform/Paths.h"
 #include "platform/ui/WindowPlatform.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <memory>
 
 using namespace px;
 
-namespace {
-
-// Stands in for the main window until it exists: a plain window whose
-// start-up ends the way the main window's does.
-class PlaceholderMainWindow : public QWidget {
-public:
-    PlaceholderMainWindow()
-    {
-        setWindowTitle(QStringLiteral("Pixora"));
-        auto* layout = new QVBoxLayout(this);
-        auto* label = new QLabel(QStringLiteral("Pixora"), this);
-        label->setAlignment(Qt::AlignCenter);
-        QFont f = label->font();
-        f.setPointSize(28);
-        label->setFont(f);
-        layout->addWidget(label);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(24, 28, 44));
-        pal.setColor(QPalette::WindowText, QColor(200, 210, 240));
-        setPalette(pal);
-        setAutoFillBackground(true);
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            setGeometry(s->availableGeometry());
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -66,12 +46,17 @@ int main(int argc, char** argv)
     installWindowBeep();
 
     const Paths paths = Paths::forUser();
-    ModuleState state;
-    state.paths = paths;
-    TabloSettings settings;
+    AppState appState(paths);
+    ModuleState& state = appState.module;
+    TabloSettings& settings = appState.settings;
+    QString pathsError;
+    if (!FindPaths(state, &pathsError))
+        qWarning("Work folder: %s", qUtf8Printable(pathsError));
+    CreateFontList(state);
     UserPreferences prefs = loadUserPreferences(paths);
     PictureProvider pictures(pictureOverrideFolders(paths));
     addStartupPictures(pictures);
+    addMainWindowPictures(pictures);
     UiContext ui(state, settings, pictures);
 
     SettingsDialogHooks settingsHooks;
@@ -96,7 +81,12 @@ int main(int argc, char** argv)
     splash->load(load);
 
     // The end of the start-up, once the main window is in place.
-    std::unique_ptr<QWidget> mainWindow;
+    EditorRegistry editors;
+    std::unique_ptr<Frm_Main> mainWindow;
+    std::unique_ptr<MainFrameHost> frameHost;
+    std::unique_ptr<FrameLoop> frameLoop;
+    std::unique_ptr<FrameDriver> frameDriver;
+    SteadyTickClock tick;
     auto endOfStartup = [&] {
         EndOfStartupSteps end;
         end.unloadSplash = [&] { splash.reset(); };
@@ -104,9 +94,21 @@ int main(int argc, char** argv)
             return Load_Setting(settings, state,
                                 [&] { openBoardSettings(ui, prefs, settingsHooks, mainWindow.get()); });
         };
-        end.changSizeTablo = [] {};
-        end.openProject = [](const QString&) {};
-        end.startFrameLoop = [] {};
+        end.changSizeTablo = [&] {
+            mainWindow->Mouse_Move_ALL();
+            mainWindow->commands().Chang_Size_Tablo(mainWindow->width());
+        };
+        end.openProject = [&](const QString&) { mainWindow->commands().Open_Project(true); };
+        end.startFrameLoop = [&] {
+            frameHost = std::make_unique<MainFrameHost>(*mainWindow);
+            frameLoop = std::make_unique<FrameLoop>(FrameLoopParts{*frameHost, appState.items, settings,
+                                                                   appState.board, appState.frame,
+                                                                   appState.main.surfaces, state, tick, systemNow()});
+            mainWindow->commands().CreateMajolTable = [&] { frameLoop->CreateMajolTable(); };
+            mainWindow->commands().FindFrameRepeat = [&] { frameLoop->FindFrameRepeat(); };
+            frameDriver = std::make_unique<FrameDriver>(frameLoop->engine());
+            frameDriver->start();
+        };
         QString failure;
         const StartupOutcome outcome =
             runEndOfStartup(state.Str_SavePatch, end, [&](const QString& m) { failure = m; });
@@ -121,10 +123,20 @@ int main(int argc, char** argv)
     };
 
     splash->setShowMainWindow([&] {
-        mainWindow = std::make_unique<PlaceholderMainWindow>();
-        mainWindow->show();
+        mainWindow = std::make_unique<Frm_Main>(appState, editors, &pictures);
+        Frm_Main* w = mainWindow.get();
+        w->messageBox = [&ui, w](int buttons, int number) {
+            return int(ShowMessagePicture(ui, std::int16_t(buttons), std::int16_t(number), w));
+        };
+        w->accessCodeDialog = [&ui, &prefs, w] { return askAccessCode(ui, prefs, w); };
+        w->boardSettingsDialog = [&ui, &prefs, &settingsHooks, w] { openBoardSettings(ui, prefs, settingsHooks, w); };
+        w->aboutDialog = [&ui, w] { FRM_About(ui, w).exec(); };
+        w->languageDialog = [&ui, w] { Frm_Zaban(ui, w).exec(); };
+        w->startupFinished = endOfStartup;
+        w->load();
+        w->show();
         setTopMost(splash.get(), true);
-        QTimer::singleShot(1500, mainWindow.get(), endOfStartup);
+        w->startAnimation();
     });
     QObject::connect(splash.get(), &FRM_Splish::mainWindowFailed, &app, [] { QCoreApplication::exit(1); });
     splash->start();
