@@ -5,24 +5,19 @@
 #include <QTemporaryDir>
 #include "support/QtPrinters.h"
 
+#include "support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
 using namespace px;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::ToolRun;
 
-ToolRun runDump(const QString& file)
+test::ToolRun runDump(const QString& file)
 {
-    QProcess p;
-    p.start(QStringLiteral(PIXORA_TOOL_PATH), {"settings-dump", file});
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return test::runTool({"settings-dump", file});
 }
 
 } // namespace
@@ -44,7 +39,7 @@ TEST(SettingsDump, PrintsEveryMemberInRecordOrder)
     f.close();
 
     const ToolRun r = runDump(path);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.errText().toStdString();
     const QStringList expected{
         "Width=384",        "Height=64",        "ColorCount=0",     "MajolType=0",
         "FrameCountThis1Page=0", "DataPolarity=0", "OEPolarity=0",   "Reserved1=AB",
@@ -53,7 +48,7 @@ TEST(SettingsDump, PrintsEveryMemberInRecordOrder)
         "MainBoard=0",      "ShedatNoor=0",     "LastCity=0",       "LastOstan=0",
         "HatehOffset=0",    "Zaban=0",          "Reserved3=00 00 00 00 00 00 00 00 00 00 00 FF",
     };
-    EXPECT_EQ(r.out.split('\n', Qt::SkipEmptyParts), expected);
+    EXPECT_EQ(r.outText().split('\n', Qt::SkipEmptyParts), expected);
 }
 
 TEST(SettingsDump, RefusesWhatIsNotARecord)
@@ -67,7 +62,7 @@ TEST(SettingsDump, RefusesWhatIsNotARecord)
     for (const QString& path : {shortFile, dir.filePath("missing.SET")}) {
         const ToolRun r = runDump(path);
         EXPECT_EQ(r.exitCode, 2) << path.toStdString();
-        EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_FALSE(r.err.isEmpty());
+        EXPECT_TRUE(r.outText().isEmpty());
+        EXPECT_FALSE(r.errText().isEmpty());
     }
 }

@@ -4,6 +4,8 @@
 #include "platform/FileSystem.h"
 #include "support/QtPrinters.h"
 
+#include "support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,19 +16,8 @@ using namespace px;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(PIXORA_TOOL_PATH), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using test::runTool;
+using test::ToolRun;
 
 QByteArray fileBytes(const QString& path)
 {
@@ -63,8 +54,8 @@ TEST(ProjectTool, DumpShowsCountersItemsAndPictureSizes)
 {
     QTemporaryDir dir;
     const ToolRun r = runTool({"project-dump", writeProject(dir)});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QString("counters: 1 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 3\n"
+    ASSERT_EQ(r.exitCode, 0) << r.errText().toStdString();
+    EXPECT_EQ(r.outText(), QString("counters: 1 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 3\n"
                              "items: 2\n"
                              "item 0: label \"Text  H1  \" kind \"Text  H\" picture 24 x 16\n"
                              "item 1: label \"Clock  1  \" kind \"Clock  \" picture 40 x 8\n"));
@@ -76,7 +67,7 @@ TEST(ProjectTool, ResaveGivesTheSameBytes)
     const QString in = writeProject(dir);
     const QString out = dir.filePath("copy.VK3");
     const ToolRun r = runTool({"project-resave", in, out});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_EQ(r.exitCode, 0) << r.errText().toStdString();
     EXPECT_TRUE(fileBytes(in) == fileBytes(out));
 }
 
@@ -93,7 +84,7 @@ TEST(ProjectTool, AFileThatCannotLoadExitsWithTwoAndTheMessage)
                                     QStringList{"project-dump", dir.filePath("missing.VK3")}}) {
         const ToolRun r = runTool(args);
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
-        EXPECT_TRUE((r.out + r.err).contains("This File Cannot Load")) << (r.out + r.err).toStdString();
+        EXPECT_TRUE((r.outText() + r.errText()).contains("This File Cannot Load")) << (r.outText() + r.errText()).toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.VK3")));
 }

@@ -7,30 +7,14 @@
 #include <QTemporaryDir>
 #include "support/QtPrinters.h"
 
+#include "support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun tool(const QStringList& args)
-{
-    QProcess p;
-    p.start(PIXORA_TOOL_PATH, args);
-    ToolRun r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    // The last line of the error output is the command's own.
-    const QList<QByteArray> lines = p.readAllStandardError().trimmed().split('\n');
-    r.err = lines.last();
-    return r;
-}
+using px::test::runTool;
+using px::test::ToolRun;
 
 QString write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
 {
@@ -50,13 +34,13 @@ TEST(ImportTool, GifSplitListsTheFrames)
     const std::vector<Rgb> colours{{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 0}};
     const QByteArray gif = header(8, 6, colours) + looping() + control(0) + image(0, 0, 8, 6, solid(8, 6, 1))
         + control(10) + image(2, 1, 3, 2, solid(3, 2, 2)) + trailer();
-    const ToolRun ok = tool({"gif-split", write(dir, "anim.gif", gif)});
-    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    const ToolRun ok = runTool({"gif-split", write(dir, "anim.gif", gif)});
+    EXPECT_EQ(ok.exitCode, 0) << ok.lastErrLine().toStdString();
     EXPECT_EQ(ok.out, "frames=2\n1 1 0 0 8 6\n2 101 2 1 3 2\n");
 
-    const ToolRun refused = tool({"gif-split", write(dir, "empty.gif", {})});
+    const ToolRun refused = runTool({"gif-split", write(dir, "empty.gif", {})});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.err, "This file is not a *.gif file");
+    EXPECT_EQ(refused.lastErrLine(), "This file is not a *.gif file");
 }
 
 TEST(ImportTool, AviInfoGivesTheFormatOrTheRefusal)
@@ -67,12 +51,12 @@ TEST(ImportTool, AviInfoGivesTheFormatOrTheRefusal)
     v.width = 2;
     v.height = 2;
     v.frames << QByteArray(16, '\x20') << QByteArray(16, '\x40');
-    const ToolRun ok = tool({"avi-info", write(dir, "clip.avi", avi(v))});
-    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    const ToolRun ok = runTool({"avi-info", write(dir, "clip.avi", avi(v))});
+    EXPECT_EQ(ok.exitCode, 0) << ok.lastErrLine().toStdString();
     EXPECT_EQ(ok.out, "frames=2\nwidth=2\nheight=2\nbits=24\nduration=66\n");  // 133 ms over 2 frames: the half goes to the even
 
     v.compression = 0x47504A4D;
-    const ToolRun refused = tool({"avi-info", write(dir, "mjpg.avi", avi(v))});
+    const ToolRun refused = runTool({"avi-info", write(dir, "mjpg.avi", avi(v))});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.err, "Unsupported AVI format");
+    EXPECT_EQ(refused.lastErrLine(), "Unsupported AVI format");
 }
