@@ -33,17 +33,7 @@ std::int16_t EncoderCardOutput::frameRepeat() const
 void EncoderCardOutput::encode(FrameEncoder encoder, PictureBox&, const PictureBox& source, std::uint8_t mask,
                                std::int16_t powerFlag)
 {
-    const EncoderContext cx = context();
-    const Surface& picture = source.image;
-    switch (encoder) {
-    case FrameEncoder::RunNibbleMono: CreateCodeRunNibbleMono(state_, cx, picture, mask, powerFlag); break;
-    case FrameEncoder::RunNibble2RGBMono: CreateCodeRunNibble2RGBMono(state_, cx, picture, mask, powerFlag); break;
-    case FrameEncoder::RunPairMono: CreateCodeRunPairMono(state_, cx, picture, mask, powerFlag); break;
-    case FrameEncoder::RunNibble: CreateCodeRunNibble(state_, cx, picture, mask, powerFlag); break;
-    case FrameEncoder::RunNibble2RGB: CreateCodeRunNibble2RGB(state_, cx, picture, mask, powerFlag); break;
-    case FrameEncoder::RunPair: CreateCodeRunPair(state_, cx, picture, mask, powerFlag); break;
-    case FrameEncoder::Columns: CreateCodeColumns(state_, cx, picture); break;
-    }
+    encodeFrame(encoder, state_, context(), source.image, mask, powerFlag);
 }
 
 void EncoderCardOutput::encodeSplit(SplitEncoder encoder, PictureBox&, const PictureBox& source, std::uint8_t mask,

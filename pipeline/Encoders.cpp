@@ -487,56 +487,31 @@ bool CreateCodeClockColumns(CodeState& st, const Surface& clockPicture)
     return AddFrameCode(st);
 }
 
+bool encodeFrame(FrameEncoder encoder, CodeState& st, const EncoderContext& cx, const Surface& frame,
+                 std::uint8_t mask, std::int16_t powerFlag)
+{
+    switch (encoder) {
+    case FrameEncoder::RunNibbleMono: return CreateCodeRunNibbleMono(st, cx, frame, mask, powerFlag);
+    case FrameEncoder::RunNibble2RGBMono: return CreateCodeRunNibble2RGBMono(st, cx, frame, mask, powerFlag);
+    case FrameEncoder::RunPairMono: return CreateCodeRunPairMono(st, cx, frame, mask, powerFlag);
+    case FrameEncoder::RunNibble: return CreateCodeRunNibble(st, cx, frame, mask, powerFlag);
+    case FrameEncoder::RunNibble2RGB: return CreateCodeRunNibble2RGB(st, cx, frame, mask, powerFlag);
+    case FrameEncoder::RunPair: return CreateCodeRunPair(st, cx, frame, mask, powerFlag);
+    case FrameEncoder::Columns: return CreateCodeColumns(st, cx, frame);
+    }
+    return true;
+}
+
 bool codeComposedFrame(CodeState& st, const EncoderContext& cx, const Surface& frame, std::int16_t frameRepeat,
                        bool planeToggle)
 {
-    using RowFn = bool (*)(CodeState&, const EncoderContext&, const Surface&, std::uint8_t, std::int16_t);
-    const TabloSettings& s = cx.settings;
-    const bool onePlane = s.Clasic != 0;
-    const bool monoModule = s.MajolType == 0 || s.MajolType == 1;
-    RowFn encoder = nullptr;
-    bool columns = false;
-    switch (s.MainBoard) {
-    case 0:
-    case 1:
-    case 3:
-    case 4:
-        if (monoModule)
-            encoder = onePlane ? CreateCodeRunNibbleMono : CreateCodeRunNibble;
-        else
-            encoder = onePlane ? CreateCodeRunNibble2RGBMono : CreateCodeRunNibble2RGB;
-        break;
-    case 2:
-        if (monoModule)
-            encoder = onePlane ? CreateCodeRunPairMono : CreateCodeRunPair;
-        else if (!onePlane)
-            encoder = CreateCodeRunPair;
-        break;
-    case 5:
-        columns = onePlane;
-        break;
-    default:
-        break;
-    }
-    const int g = frameRepeat;
-    bool ok = true;
-    if (columns) {
-        for (int i = 0; i < g && ok; ++i)
-            ok = CreateCodeColumns(st, cx, frame);
-        return ok;
-    }
-    if (!encoder)
+    const EncoderChoice choice = chooseFrameEncoder(cx.settings);
+    if (!choice.encoder)
         return true;
-    if (onePlane) {
-        for (int i = 0; i < g && ok; ++i)
-            ok = encoder(st, cx, frame, 128, -1);
-    } else if (g == 1) {
-        ok = planeToggle ? encoder(st, cx, frame, 128, -1) : encoder(st, cx, frame, 64, 0);
-    } else {
-        for (int i = 0; i < g - 1 && ok; ++i)
-            ok = encoder(st, cx, frame, 128, -1) && encoder(st, cx, frame, 64, 0);
-    }
-    return ok;
+    for (const PlaneCoding& c : planeCodings(cx.settings.Clasic != 0, frameRepeat, planeToggle))
+        if (!encodeFrame(*choice.encoder, st, cx, frame, c.mask, c.powerFlag))
+            return false;
+    return true;
 }
 
 } // namespace px

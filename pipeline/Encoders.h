@@ -15,6 +15,7 @@
 #include "foundation/BoardValues.h"
 #include "foundation/Settings.h"
 #include "pipeline/FrameList.h"
+#include "pipeline/FramePlan.h"
 #include "pipeline/ModuleTables.h"
 #include "platform/Surface.h"
 
@@ -92,6 +93,10 @@ bool CreateCodeClockColumns(CodeState& st, const Surface& clockPicture);
 // repetition and the plane toggle of that pass. A model-5 board under two
 // planes codes nothing (the run then switches to one plane). False when the
 // frame list refused an entry.
+// Codes the frame once with the given whole-frame encoder.
+bool encodeFrame(FrameEncoder encoder, CodeState& st, const EncoderContext& cx, const Surface& frame,
+                 std::uint8_t mask, std::int16_t powerFlag);
+
 bool codeComposedFrame(CodeState& st, const EncoderContext& cx, const Surface& frame, std::int16_t frameRepeat,
                        bool planeToggle);
 

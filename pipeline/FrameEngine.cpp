@@ -262,52 +262,14 @@ void FrameEngine::codeFrame()
     s.Pic_Show_Crate.image = s.Pic_Show.image;
     p_.host.showCodedFrame();
 
-    const bool onePlane = board.Clasic != 0;
-    const int u = board.MainBoard;
-    const bool mono = board.MajolType == 0 || board.MajolType == 1;
-    bool none = false;
-    FrameEncoder enc = FrameEncoder::RunNibble;
-    if (u == 0 || u == 1 || u == 3 || u == 4) {
-        if (mono)
-            enc = onePlane ? FrameEncoder::RunNibbleMono : FrameEncoder::RunNibble;
-        else
-            enc = onePlane ? FrameEncoder::RunNibble2RGBMono : FrameEncoder::RunNibble2RGB;
-    } else if (u == 2) {
-        if (mono)
-            enc = onePlane ? FrameEncoder::RunPairMono : FrameEncoder::RunPair;
-        else if (onePlane)
-            none = true;
-        else
-            enc = FrameEncoder::RunPair;
-    } else if (u == 5) {
-        if (onePlane) {
-            enc = FrameEncoder::Columns;
-        } else {
-            // This controller takes one plane: no frame in this pass, one
-            // plane from the next pass on (in memory; the file keeps its value).
-            none = true;
-            p_.settings.Clasic = 1;
-        }
-    } else {
-        none = true;
-    }
-
-    const int g = card.frameRepeat();
-    if (!none) {
-        if (onePlane) {
-            for (int i = 0; i < g; ++i)
-                card.encode(enc, s.PicCode, s.Pic_Show, 128, FlagTrue);
-        } else if (g == 1) {
-            if (run.Bol_PlaneToggle != FlagFalse)
-                card.encode(enc, s.PicCode, s.Pic_Show, 128, FlagTrue);
-            else
-                card.encode(enc, s.PicCode, s.Pic_Show, 64, FlagFalse);
-        } else {
-            for (int i = 0; i < g - 1; ++i) {
-                card.encode(enc, s.PicCode, s.Pic_Show, 128, FlagTrue);
-                card.encode(enc, s.PicCode, s.Pic_Show, 64, FlagFalse);
-            }
-        }
+    const EncoderChoice choice = chooseFrameEncoder(board);
+    if (choice.switchToOnePlane) {
+        // No frame in this pass, one plane from the next pass on (in memory;
+        // the settings file keeps its value).
+        p_.settings.Clasic = 1;
+    } else if (choice.encoder) {
+        for (const PlaneCoding& c : planeCodings(board.Clasic != 0, card.frameRepeat(), run.Bol_PlaneToggle != FlagFalse))
+            card.encode(*choice.encoder, s.PicCode, s.Pic_Show, c.mask, c.powerFlag);
     }
     run.Bol_PlaneToggle = run.Bol_PlaneToggle != FlagFalse ? FlagFalse : FlagTrue;
 }

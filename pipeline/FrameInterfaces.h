@@ -5,6 +5,7 @@
 // through FrameHost. The window and the headless card maker each provide a
 // host; tests provide recording fakes.
 #include "foundation/ModuleState.h"
+#include "pipeline/FramePlan.h"
 #include "platform/PictureBox.h"
 
 #include <QByteArray>
@@ -108,17 +109,6 @@ public:
     virtual void FindAzan(const QString& latitude, const QString& longitude, Flag16 flag) = 0;
     // Prayer `prayer` (0..4) of solar month 1..12, day 1..31 of the table.
     virtual AzanHourMinute azan(int month, int day, int prayer) const = 0;
-};
-
-// The whole-frame encoders a creation pass chooses from.
-enum class FrameEncoder {
-    RunNibbleMono,
-    RunNibble2RGBMono,
-    RunPairMono,
-    RunNibble,
-    RunNibble2RGB,
-    RunPair,
-    Columns,
 };
 
 enum class SplitEncoder { RunNibble, RunPair };
