@@ -22,6 +22,7 @@
 #include "mainwindow/ui/Frm_Main.h"
 #include "mainwindow/ui/MainFrameHost.h"
 #include "mainwindow/ui/MainPictures.h"
+#include "pipeline/CardFile.h"
 #include "pipeline/FrameLoop.h"
 #include "pipeline/ui/FrameDriver.h"
 #include "platform/Paths.h"
@@ -61,6 +62,11 @@ int main(int argc, char** argv)
 
     SettingsDialogHooks settingsHooks;
     settingsHooks.now = systemNow();
+    // The automatic repetitions shown in the frame-repetition list use the
+    // saved controller model, as the card run does.
+    settingsHooks.findFrameRepeat = [&](int width, int height, int swap) {
+        return int(FindFrameRepeat(std::int16_t(width), std::int16_t(height), std::int16_t(swap), settings.MainBoard));
+    };
 
     auto splash = std::make_unique<FRM_Splish>(ui);
     SplashLoadSteps load;
@@ -125,6 +131,7 @@ int main(int argc, char** argv)
     splash->setShowMainWindow([&] {
         mainWindow = std::make_unique<Frm_Main>(appState, editors, &pictures);
         Frm_Main* w = mainWindow.get();
+        ui.refreshMainWindow = [w] { w->Mouse_Move_ALL(); };
         w->messageBox = [&ui, w](int buttons, int number) {
             return int(ShowMessagePicture(ui, std::int16_t(buttons), std::int16_t(number), w));
         };
