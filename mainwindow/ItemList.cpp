@@ -158,15 +158,25 @@ bool deleteItem(ItemList& list, int index)
     return true;
 }
 
-bool moveItemTowardsEnd(ItemList& list, int index)
+namespace {
+
+// A move needs an item at `index`; an empty list refuses with a beep.
+bool canMove(const ItemList& list, int index)
 {
-    const int n = list.count();
-    if (n == 0) {
+    if (list.count() == 0) {
         beep();
         return false;
     }
-    if (index < 0 || index >= n)
+    return index >= 0 && index < list.count();
+}
+
+} // namespace
+
+bool moveItemTowardsEnd(ItemList& list, int index)
+{
+    if (!canMove(list, index))
         return false;
+    const int n = list.count();
     const int other = index < n - 1 ? index + 1 : 0;
     swapItems(list, index, other);
     list.ListIndex = other;
@@ -176,13 +186,9 @@ bool moveItemTowardsEnd(ItemList& list, int index)
 
 bool moveItemTowardsStart(ItemList& list, int index)
 {
+    if (!canMove(list, index))
+        return false;
     const int n = list.count();
-    if (n == 0) {
-        beep();
-        return false;
-    }
-    if (index < 0 || index >= n)
-        return false;
     if (index > 0) {
         swapItems(list, index, index - 1);
         list.ListIndex = index - 1;
