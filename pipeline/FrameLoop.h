@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop as the program runs it: the engine on the application's
-// state, with the renderers and layers the program has (stand-ins for those
-// that are not in yet), the calendar and prayer table of the clock items,
+// state, with the layers and the renderers the program has (stand-ins for
+// the renderers that are not in yet), the calendar and prayer table of the clock items,
 // and the encoders' state with the card output to the Desktop folder. The
 // main window provides the host and drives the engine (FrameDriver).
 #include "clock/ClockState.h"
@@ -13,6 +13,7 @@
 #include "pipeline/CardMaker.h"
 #include "clock/ClockCalendar.h"
 #include "pipeline/FrameEngine.h"
+#include "layers/LayerSet.h"
 #include "pipeline/StandIns.h"
 
 #include <memory>
@@ -41,6 +42,7 @@ public:
     CodeState& code() { return *code_; }
     CodeTables& tables() { return tables_; }
     EncoderCardOutput& card() { return *card_; }
+    LayerSet& layers() { return layers_; }
 
     // The two refreshes of the "Create file for MMC" command that belong to
     // the encoders: the module chain table and the frame repetition.
@@ -55,7 +57,7 @@ private:
     std::unique_ptr<clsOvghatSharee> ovghat_;
     CoreClockCalendar calendar_;
     StandInItemRenderers renderers_;
-    StandInLayers layers_;
+    LayerSet layers_;
     StandInClockRenderers clocks_;
     std::unique_ptr<EncoderCardOutput> card_;
     std::unique_ptr<FrameEngine> engine_;

@@ -7,8 +7,10 @@
 #include "clock/ClockCalendar.h"
 #include "pipeline/FrameEngine.h"
 #include "pipeline/StandIns.h"
+#include "layers/LayerSet.h"
 #include "platform/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <optional>
@@ -124,7 +126,12 @@ CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, con
     HeadlessHost host(list, *main, *frame, *code);
 
     StandInItemRenderers standInRenderers(list, main->surfaces, frame->phases);
-    StandInLayers standInLayers;
+    // The layers read the strips, foregrounds and side animations from the
+    // resource folder of the given folders, else from the program's own.
+    Paths layerPaths = options.paths;
+    if (layerPaths.shareDir.isEmpty() && QCoreApplication::instance())
+        layerPaths.shareDir = shareDirFor(QCoreApplication::applicationDirPath());
+    LayerSet layerSet(LayerContext{list, settings, frame->phases, frame->surfaces, layerPaths});
     StandInClockRenderers standInClocks;
     ClockState clockState;
     std::unique_ptr<clsOvghatSharee> ovghat;
@@ -142,7 +149,7 @@ CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, con
 
     FrameEngine engine(FrameEngineParts{host, list, settings, *frame, main->surfaces,
                                         options.renderers ? *options.renderers : standInRenderers,
-                                        options.layers ? *options.layers : standInLayers,
+                                        options.layers ? *options.layers : layerSet,
                                         options.clocks ? *options.clocks : standInClocks,
                                         options.calendar ? *options.calendar : *azanCalendar, card, tick, now});
     frame->flags.CheckSetTime = options.checkSetTime ? FlagTrue : FlagFalse;

@@ -27,13 +27,15 @@ struct CardMakerOptions {
     QDateTime now;            // the clock of the run: card header and clock items
     QString outDir;           // the card goes to outDir/3DMMC.3D
     bool checkSetTime = false;
-    // Renderers and layers to draw with; the stand-ins when null.
+    // Renderers and layers to draw with; when null, the stand-ins of the
+    // renderers and the program's layers.
     ItemRenderers* renderers = nullptr;
     FrameLayers* layers = nullptr;
     ClockRenderers* clocks = nullptr;
     ClockCalendar* calendar = nullptr;
     // Folders of the prayer-table caches (the program's calendar is used when
-    // `calendar` is null); the user's folders when cacheDir is empty.
+    // `calendar` is null); the user's folders when cacheDir is empty. The
+    // layers read their pictures from shareDir (the program's when empty).
     Paths paths;
     // Stop after this many passes (a guard for hostile projects).
     std::int64_t passLimit = 50'000'000;

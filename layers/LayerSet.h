@@ -1,0 +1,59 @@
+#pragma once
+// The layers of a frame as the frame loop calls them: the background under
+// the item, the foreground over it, the side animation strips at the board's
+// edges and the border frame last. Each layer lives in its own file as a
+// function of a context; LayerSet gathers them behind the frame loop's
+// FrameLayers seam, keeps the state that the layers share between calls
+// (the animation width, the loaded layer pictures and what they were loaded
+// for) and loads the selected item's layer pictures when its settings differ
+// from those of the last load.
+#include "foundation/Settings.h"
+#include "mainwindow/ItemList.h"
+#include "pipeline/FrameInterfaces.h"
+#include "pipeline/FrameState.h"
+#include "platform/Paths.h"
+
+#include <cstdint>
+
+namespace px {
+
+// What the layers read and draw into. The references outlive the LayerSet.
+struct LayerContext {
+    const ItemList& list;           // the selected item, LST(Int_Select_Item)
+    const TabloSettings& settings;  // the board: Width, Height, Clasic, MainBoard
+    FramePhases& phases;            // BackgroundPhase .. FramePhase; ShowAnimation resets AnimationPhase
+    FrameSurfaces& surfaces;        // the layer pictures and the border work pictures
+    Paths paths;                    // shareDir: strips, foregrounds, side animations; dataDir: user tiles
+    ColorRef colorKey = RGB(40, 40, 40); // Int_ColorKey
+};
+
+class LayerSet final : public FrameLayers {
+public:
+    explicit LayerSet(LayerContext context);
+
+    void ShowBackground(const PictureBox& strip, PictureBox& window, PictureBox& target) override;
+    void ShowForGround(PictureBox& target, const PictureBox& foreground) override;
+    void ShowAnimation(const PictureBox& strip, const PictureBox& layered, PictureBox& finished) override;
+
+    // Border frames: the classic moving frame and the graphic fixed frame.
+    void Create_Gab_FixImage() override;
+    void ShowGabFixImage(const PictureBox& fixed, PictureBox& finished) override;
+    void Create_Gab_Dor() override;
+    void ShowGabDor(const PictureBox& up, const PictureBox& down, const PictureBox& left, const PictureBox& right,
+                    const PictureBox& left2, const PictureBox& right2, PictureBox& finished) override;
+
+    // The width of the side animation strip drawn last; the classic border
+    // keeps clear of the strips with it.
+    std::int16_t Int_AnimationWidth() const { return animationWidth_; }
+
+    const LayerContext& context() const { return c_; }
+
+private:
+    // The selected item, or null when the selection lies outside the list.
+    const LstItem* selected() const;
+
+    LayerContext c_;
+    std::int16_t animationWidth_ = 0;
+};
+
+} // namespace px
