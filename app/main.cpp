@@ -22,6 +22,7 @@
 #include "mainwindow/ui/Frm_Main.h"
 #include "mainwindow/ui/MainFrameHost.h"
 #include "mainwindow/ui/MainPictures.h"
+#include "painter/ui/FRM_InputFile.h"
 #include "pipeline/CardFile.h"
 #include "pipeline/FrameLoop.h"
 #include "pipeline/ui/FrameDriver.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv)
     // The end of the start-up, once the main window is in place.
     EditorRegistry editors;
     std::unique_ptr<Frm_Main> mainWindow;
+    editors.setEditor(ItemKind::Input,
+                      [&mainWindow](AppState& a, int index) { openInputFileEditor(a, index, mainWindow.get()); });
     std::unique_ptr<MainFrameHost> frameHost;
     std::unique_ptr<FrameLoop> frameLoop;
     std::unique_ptr<FrameDriver> frameDriver;
