@@ -23,6 +23,7 @@
 #include "mainwindow/ui/MainFrameHost.h"
 #include "mainwindow/ui/MainPictures.h"
 #include "painter/ui/FRM_InputFile.h"
+#include "painter/ui/Frm_Paint.h"
 #include "pipeline/CardFile.h"
 #include "pipeline/FrameLoop.h"
 #include "pipeline/ui/FrameDriver.h"
@@ -36,6 +37,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <random>
 
 using namespace px;
 
@@ -92,6 +94,18 @@ int main(int argc, char** argv)
     std::unique_ptr<Frm_Main> mainWindow;
     editors.setEditor(ItemKind::Input,
                       [&mainWindow](AppState& a, int index) { openInputFileEditor(a, index, mainWindow.get()); });
+
+    // The picture editor edits Pic_TXT; its tool and the spray's random
+    // source live as long as the program.
+    PaintSession paintSession;
+    std::mt19937 paintRandom{std::random_device{}()};
+    paintSession.random = [&] { return std::uniform_real_distribution<double>(0.0, 1.0)(paintRandom); };
+    editors.setPictureEditor([&](AppState& a, int) {
+        a.frame.phases.ItemProgress = 0;
+        PaintContext paint{paintSession, a.main.surfaces.PicCopy.image, a.module, a.settings.ColorCount,
+                           a.settings.Zaban, {}};
+        a.main.surfaces.Pic_TXT.load(runPaintEditor(paint, a.main.surfaces.Pic_TXT.image, mainWindow.get()));
+    });
     std::unique_ptr<MainFrameHost> frameHost;
     std::unique_ptr<FrameLoop> frameLoop;
     std::unique_ptr<FrameDriver> frameDriver;
