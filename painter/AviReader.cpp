@@ -213,13 +213,14 @@ void mAVI::setFilename(const QString& name)
     bitCount_ = bits;
 
     // Duration: the time of the stream's end over the frame count, to the
-    // nearest millisecond.
+    // nearest millisecond. Header values can make it any size: one that does
+    // not fit the 32-bit property is clamped to its largest value.
     const double scale = u32(streamHeader, 20);
     const double rate = u32(streamHeader, 24);
     const double start = u32(streamHeader, 28);
     if (rate > 0 && scale > 0) {
         const double totalMs = std::round((start + frameCount_) * scale * 1000.0 / rate);
-        frameDuration_ = std::int32_t(roundHalfEven(totalMs / frameCount_));
+        frameDuration_ = toInt32Clamped(totalMs / frameCount_);
     }
 }
 

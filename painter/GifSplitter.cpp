@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace px {
 
 namespace {
@@ -12,15 +14,78 @@ namespace {
 // Block terminator, extension introducer, graphic control label.
 const QByteArrayView FrameKey("\x00\x21\xF9", 3);
 
-// Fields read from a piece (the piece starts at the control label F9):
-// delay at 3-4, then the image descriptor that is taken to follow directly,
-// its left, top, width and height at 8 to 15.
-constexpr qsizetype PieceFieldsEnd = 16;
-constexpr qsizetype ImageSeparatorAt = 7;
+// Fields read from a piece (the piece starts at the control label F9): the
+// delay at 3-4, the terminator at 6, then from 7 on the image descriptor,
+// whose left and top are at 8 to 11 when it follows at once.
+constexpr qsizetype AfterControl = 7;
+
+// The pixel budget: a floor, and beyond it a share of the file's size (LZW
+// data rarely holds more than a few hundred pixels a byte).
+constexpr qint64 GifPixelFloor = 4LL * 1024 * 1024;
+constexpr qint64 GifPixelsPerByte = 1024;
+// The one-frame files handed to the loader hold at most this many bytes
+// together (a long header repeated before thousands of pieces).
+constexpr qint64 GifFrameBytesFloor = 16LL * 1024 * 1024;
+constexpr qint64 GifFrameBytesPerByte = 8;
 
 unsigned word(const QByteArray& bytes, qsizetype at)
 {
+    if (at < 0 || at + 1 >= bytes.size())
+        return 0;
     return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8;
+}
+
+std::uint8_t byteAt(const QByteArray& bytes, qsizetype at)
+{
+    return at >= 0 && at < bytes.size() ? std::uint8_t(bytes[at]) : 0;
+}
+
+// The image descriptor at or after `at`, past any extension blocks (some
+// writers put the looping extension between the graphic control extension
+// and its image); -1 when no whole descriptor lies before `end`.
+qsizetype findDescriptor(const QByteArray& bytes, qsizetype at, qsizetype end)
+{
+    constexpr qsizetype DescriptorBytes = 10;
+    while (at < end) {
+        const std::uint8_t b = byteAt(bytes, at);
+        if (b == 0x2C)
+            return at + DescriptorBytes <= end ? at : -1;
+        if (b != 0x21)
+            return -1;
+        at += 2;  // introducer and label, then data sub-blocks up to a 00
+        for (;;) {
+            if (at >= end)
+                return -1;
+            const int n = byteAt(bytes, at);
+            ++at;
+            if (n == 0)
+                break;
+            at += n;
+        }
+    }
+    return -1;
+}
+
+// The size of the picture the loader makes of a one-frame file: its logical
+// screen, or where that is empty the extent of its first image.
+struct Extent {
+    qint64 width = 0;
+    qint64 height = 0;
+};
+Extent decodedExtent(const QByteArray& file)
+{
+    constexpr qsizetype ScreenEnd = 13;
+    Extent e{word(file, 6), word(file, 8)};
+    if (e.width > 0 && e.height > 0)
+        return e;
+    const std::uint8_t flags = byteAt(file, 10);
+    const qsizetype table = (flags & 0x80) ? qsizetype(3) << ((flags & 7) + 1) : 0;
+    const qsizetype d = findDescriptor(file, ScreenEnd + table, file.size());
+    if (d >= 0) {
+        e.width = std::max<qint64>(e.width, qint64(word(file, d + 1)) + word(file, d + 5));
+        e.height = std::max<qint64>(e.height, qint64(word(file, d + 3)) + word(file, d + 7));
+    }
+    return e;
 }
 
 // The pieces of a GIF: the leading blocks (the bytes before the first key and
@@ -66,6 +131,11 @@ QByteArray frameFile(const QByteArray& bytes, qsizetype headerLength, qsizetype 
 
 } // namespace
 
+qint64 gifPixelBudget(qint64 fileBytes)
+{
+    return std::min(GifMaxTotalPixels, GifPixelFloor + GifPixelsPerByte * std::max<qint64>(fileBytes, 0));
+}
+
 std::vector<QByteArray> gifFrameFiles(const QByteArray& bytes, int maxFiles)
 {
     std::vector<QByteArray> files;
@@ -93,49 +163,67 @@ std::int16_t SplitAnimatedGifBytes(InputFile& module, const QByteArray& bytes, s
         return 0;
     }
 
-    qint64 pixels = 0;
+    const qint64 pixelBudget = gifPixelBudget(bytes.size());
+    const qint64 byteBudget = GifFrameBytesFloor + GifFrameBytesPerByte * bytes.size();
+    qint64 fileBytes = 0;
     qsizetype start = 0;
     qsizetype end = 0;
     while (nextPiece(bytes, cut, start, end)) {
-        // More frames than the arrays hold, or a piece too short for the
-        // fields read from it, ends the split with the frames read so far.
-        if (frameList.size() >= std::size_t(GifMaxFrames) || end - start < PieceFieldsEnd) {
+        if (frameList.size() >= std::size_t(GifMaxFrames)) {
+            rep.cutShort = true;  // more frames than the arrays hold
+            break;
+        }
+        QByteArray file = frameFile(bytes, cut.headerLength, start, end);
+        fileBytes += file.size();
+        if (fileBytes > byteBudget) {
             rep.cutShort = true;
             break;
         }
-        const QByteArray piece = bytes.mid(start, PieceFieldsEnd);
-        QByteArray file = frameFile(bytes, cut.headerLength, start, end);
-        if (piece[ImageSeparatorAt] == '\x2C') {
-            const qint64 area = qint64(word(piece, 12)) * qint64(word(piece, 14));
-            if (pixels + area > GifMaxTotalPixels) {
-                rep.cutShort = true;
-                break;
-            }
+        // The delay is at 3-4. The image's left and top come from its
+        // descriptor, which usually follows the control extension at once;
+        // a piece without a whole descriptor keeps the fixed places 8 to 11
+        // (bytes past a short piece's end read 0).
+        const auto pieceWord = [&](qsizetype at) { return start + at + 1 < end ? word(bytes, start + at) : 0u; };
+        const qsizetype descriptor = findDescriptor(bytes, start + AfterControl, end);
+        const qsizetype fields = descriptor >= 0 ? descriptor - start : AfterControl;
+        const unsigned delay = pieceWord(3);
+        const unsigned left = pieceWord(fields + 1);
+        const unsigned top = pieceWord(fields + 3);
+        if (descriptor >= 0 && cut.headerLength >= 10) {
             // The loader gives the image rectangle alone: the logical screen
             // takes the image's size and the image moves to (0, 0). Its
             // position is what GifFrameOffset keeps.
-            if (cut.headerLength >= 10) {
-                file.replace(6, 4, piece.mid(12, 4));
-                file.replace(cut.headerLength + 8, 4, QByteArray(4, '\0'));
-            }
+            const qsizetype inFile = cut.headerLength + (descriptor - start);
+            file.replace(6, 4, bytes.mid(descriptor + 5, 4));
+            file.replace(inFile + 1, 4, QByteArray(4, '\0'));
         }
+
+        // What the loader would allocate is checked before it runs.
+        const Extent extent = decodedExtent(file);
+        if (extent.width > Surface::MaxSide || extent.height > Surface::MaxSide) {
+            ++rep.skippedFrames;
+            continue;
+        }
+        const qint64 area = extent.width * extent.height;
+        if (rep.decodedPixels + area > pixelBudget) {
+            rep.cutShort = true;
+            break;
+        }
+        rep.decodedPixels += area;
 
         PictureResult picture = loadPictureFromMemory(file, "GIF");
         if (!picture.ok()) {
             ++rep.skippedFrames;  // a piece the loader rejects is left out
             continue;
         }
-        const qint64 area = qint64(picture.surface.width()) * picture.surface.height();
-        if (pixels + area > GifMaxTotalPixels) {
-            rep.cutShort = true;
-            break;
-        }
-        pixels += area;
         frameList.push_back(std::move(picture.surface));
         const std::size_t k = frameList.size();
-        module.GifFrameDelay[k] = std::int16_t((std::int32_t(word(piece, 3)) * 10 + 1) % 32000);
-        module.GifFrameOffset[k] = {std::int16_t(word(piece, 8) % 32000), std::int16_t(word(piece, 10) % 32000)};
+        module.GifFrameDelay[k] = std::int16_t((std::int32_t(delay) * 10 + 1) % 32000);
+        module.GifFrameOffset[k] = {std::int16_t(left % 32000), std::int16_t(top % 32000)};
     }
+    // A file none of whose pieces is a picture is refused as well.
+    if (frameList.empty())
+        rep.message = QString::fromLatin1(GifRefusal);
     return std::int16_t(frameList.size());
 }
 

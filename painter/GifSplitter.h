@@ -37,20 +37,27 @@ inline constexpr char GifRefusal[] = "This file is not a *.gif file";
 
 // Files larger than this are not read.
 constexpr qint64 GifMaxFileBytes = 128LL * 1024 * 1024;
-// The decoded frames of one file hold at most this many pixels together.
+// The decoded frames of one file hold at most this many pixels together
+// (and a small file far fewer: see the splitter).
 constexpr qint64 GifMaxTotalPixels = 64LL * 1024 * 1024;
+
+// The pixels that the pictures of a file of this many bytes may hold
+// together: a small file cannot make the loader allocate and fill huge
+// pictures, whatever sizes its blocks claim.
+qint64 gifPixelBudget(qint64 fileBytes);
 
 // How a split went, beyond the frame count.
 struct GifSplitReport {
     QString message;        // the refusal or read error; empty when the file was split
-    int skippedFrames = 0;  // pieces the picture loader could not decode
-    bool cutShort = false;  // the split ended early (array full, piece too short, pixel budget)
+    int skippedFrames = 0;  // pieces the picture loader could not decode, or too large to try
+    bool cutShort = false;  // the split ended early (array full, pixel or byte budget)
+    qint64 decodedPixels = 0;  // the pixels of every picture handed to the loader
 };
 
 // Empties frameList, then fills it with one picture per frame in file order
 // and writes elements 1..count of the two arrays. Returns the count, or 0
-// when the file is refused (the list then stays empty and the arrays as
-// they were).
+// when the file is refused or none of its pieces is a picture (the list then
+// stays empty, the arrays as they were, and the report holds the refusal).
 std::int16_t SplitAnimatedGif(InputFile& module, const QString& path, std::vector<Surface>& frameList,
                               GifSplitReport* report = nullptr);
 std::int16_t SplitAnimatedGifBytes(InputFile& module, const QByteArray& bytes, std::vector<Surface>& frameList,

@@ -175,3 +175,35 @@ TEST(AviReader, TruncatedFilesGiveTheFramesThatAreWhole)
     reader.setFilename(writeTemp(dir, "lying.avi", lying));
     EXPECT_EQ(reader.FrameCount(), 3);
 }
+
+TEST(AviReader, EveryStreamHeaderTimingGivesADefinedDuration)
+{
+    // Scale, rate and start as a file may hold them; a duration beyond the
+    // 32-bit property is clamped to its largest value.
+    const struct {
+        std::uint32_t scale, rate, start;
+        std::int32_t duration;
+    } cases[] = {
+        {1, 15, 0, 67},
+        {1, 15, 3, 133},                              // the start delays the end: 400 ms over 3 frames
+        {0xFFFFFFFFu, 1, 0, 2147483647},              // far beyond 32 bits
+        {0xFFFFFFFFu, 1, 0xFFFFFFFFu, 2147483647},
+        {1, 0xFFFFFFFFu, 0xFFFFFFFFu, 333},           // about a second for the whole stream
+        {0, 15, 0, 0},                                // no scale or rate: no duration
+        {1, 0, 0, 0},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        Video v = threeFrames();
+        v.scale = c.scale;
+        v.rate = c.rate;
+        QByteArray bytes = avi(v);
+        const qsizetype vids = bytes.indexOf("vidsDIB ");
+        ASSERT_GE(vids, 0);
+        bytes.replace(vids + 28, 4, u32(c.start));
+        mAVI clip;
+        clip.setFilename(writeTemp(dir, "timing.avi", bytes));
+        ASSERT_EQ(clip.lastFailure(), mAVI::NoFailure) << c.scale << ' ' << c.rate;
+        EXPECT_EQ(clip.FrameDuration(), c.duration) << c.scale << ' ' << c.rate << ' ' << c.start;
+    }
+}

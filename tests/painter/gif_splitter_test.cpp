@@ -169,20 +169,22 @@ TEST(GifSplitter, ASecondFileReplacesTheFrameList)
     EXPECT_EQ(module.GifFrameDelay[2], 501);  // above the count: left from the earlier file
 }
 
-TEST(GifSplitter, DamagedPiecesEndOrSkipWithoutOverrun)
+TEST(GifSplitter, DamagedPiecesAreSkippedWithoutOverrun)
 {
-    // Cut inside the second frame's fields: the split ends after frame 1.
+    // Cut inside the second frame: that piece is left out, the first stays.
     const QByteArray gif = twoFrames();
     const qsizetype secondControl = gif.lastIndexOf("\x21\xF9");
     for (qsizetype cut = secondControl + 2; cut < secondControl + 17; ++cut) {
         Split s(gif.left(cut));
         EXPECT_EQ(s.count, 1) << cut;
-        EXPECT_TRUE(s.report.cutShort) << cut;
+        EXPECT_EQ(s.report.skippedFrames, 1) << cut;
+        EXPECT_FALSE(s.report.cutShort) << cut;
     }
     // Every cut of the file: no crash, never more frames than keys.
     for (qsizetype cut = 0; cut <= gif.size(); ++cut) {
         Split s(gif.left(cut));
         EXPECT_LE(s.count, 2) << cut;
+        EXPECT_EQ(s.count == 0, !s.report.message.isEmpty()) << cut;
     }
 
     // A frame the loader rejects is left out; the next one takes its number.
@@ -194,13 +196,76 @@ TEST(GifSplitter, DamagedPiecesEndOrSkipWithoutOverrun)
     EXPECT_EQ(s.count, 2);
     EXPECT_EQ(s.report.skippedFrames, 1);
     EXPECT_EQ(s.module.GifFrameDelay[2], 31);
+}
 
-    // A frame claiming an enormous image is not decoded.
-    const QByteArray huge = header(8, 6, Colours) + looping() + control(1) + image(0, 0, 2, 2, solid(2, 2, 1))
-        + control(2) + image(0, 0, 16000, 16000, solid(2, 2, 1)) + trailer();
-    Split h(huge);
-    EXPECT_EQ(h.count, 1);
-    EXPECT_TRUE(h.report.cutShort);
+TEST(GifSplitter, AControlExtensionWithoutAPictureIsSkippedAndTheFramesAfterItKept)
+{
+    // The first piece is eight bytes: a control extension straight followed
+    // by the next one.
+    const QByteArray gif = header(8, 6, Colours) + looping() + control(1) + control(2)
+        + image(1, 2, 2, 2, solid(2, 2, 1)) + control(3) + image(4, 3, 3, 3, solid(3, 3, 2)) + trailer();
+    Split s(gif);
+    ASSERT_EQ(s.count, 2);
+    EXPECT_EQ(s.report.skippedFrames, 1);
+    EXPECT_FALSE(s.report.cutShort);
+    EXPECT_EQ(s.module.GifFrameDelay[1], 21);
+    EXPECT_EQ(s.module.GifFrameOffset[1], (GifOffset{1, 2}));
+    EXPECT_EQ(s.module.GifFrameDelay[2], 31);
+    EXPECT_EQ(s.module.GifFrameOffset[2], (GifOffset{4, 3}));
+    EXPECT_EQ(s.frames[1].width(), 3);
+}
+
+TEST(GifSplitter, PositionsComeFromTheDescriptorPastOtherExtensions)
+{
+    // As some writers do: the looping extension (and a comment) between the
+    // first control extension and its image. Fixed places would read the
+    // extension's bytes as the position.
+    const QByteArray comment("\x21\xFE\x05hello\x00", 9);
+    const QByteArray gif = header(8, 6, Colours) + control(4) + looping() + comment + image(3, 2, 4, 3, solid(4, 3, 1))
+        + control(6) + image(1, 1, 2, 2, solid(2, 2, 2)) + trailer();
+    Split s(gif);
+    ASSERT_EQ(s.count, 2) << s.report.message.toStdString();
+    EXPECT_EQ(s.module.GifFrameDelay[1], 41);
+    EXPECT_EQ(s.module.GifFrameOffset[1], (GifOffset{3, 2}));
+    EXPECT_EQ(s.frames[0].width(), 4);
+    EXPECT_EQ(s.frames[0].height(), 3);
+    EXPECT_EQ(s.frames[0].pixel(3, 2), makePixel(255, 0, 0));
+    EXPECT_EQ(s.module.GifFrameOffset[2], (GifOffset{1, 1}));
+}
+
+TEST(GifSplitter, SizesAFileClaimsAreCheckedBeforeDecoding)
+{
+    // Small files whose blocks claim pictures far larger than their bytes
+    // could fill: nothing that large is handed to the loader.
+    QByteArray noDescriptor = header(16000, 16000, Colours) + looping();
+    for (int i = 0; i < 8; ++i)
+        noDescriptor += control(1) + QByteArray("\x01\x02\x03\x04\x05\x06", 6);
+    noDescriptor += trailer();
+
+    QByteArray bigImages = header(8, 6, Colours) + looping();
+    for (int i = 0; i < 8; ++i)
+        bigImages += control(1) + image(0, 0, 2000, 2000, solid(2, 2, 1));
+    bigImages += trailer();
+
+    QByteArray emptyScreen = header(0, 0, BlueLast) + image(0, 0, 16000, 9000, solid(2, 2, 1));
+    for (int i = 0; i < 8; ++i)
+        emptyScreen += control(1) + QByteArray("\x01\x02\x03\x04\x05\x06", 6);
+    emptyScreen += trailer();
+
+    QByteArray tooWide = header(8, 6, Colours) + looping() + control(1) + image(0, 0, 20000, 1, solid(2, 1, 1))
+        + control(2) + image(0, 0, 2, 2, solid(2, 2, 2)) + trailer();
+
+    for (const QByteArray& gif : {noDescriptor, bigImages, emptyScreen, tooWide}) {
+        Split s(gif);
+        EXPECT_LE(s.report.decodedPixels, gifPixelBudget(gif.size())) << gif.size();
+        EXPECT_LE(s.count, 1) << gif.size();
+        EXPECT_EQ(s.count == 0, s.report.message == GifRefusal) << gif.size();
+    }
+    EXPECT_LT(gifPixelBudget(300), 5 * 1024 * 1024);
+    EXPECT_EQ(gifPixelBudget(100LL * 1024 * 1024), GifMaxTotalPixels);
+    Split wide(tooWide);
+    EXPECT_EQ(wide.count, 1);
+    EXPECT_EQ(wide.report.skippedFrames, 1);
 }
 
 TEST(GifSplitter, MoreFramesThanTheArraysHoldEndTheSplit)
