@@ -117,13 +117,42 @@ TEST(CardInfoTool, ReportsHeaderCopiesAndTrailer)
                                   "weekday=5\nday=17\nmonth=12\nyear=26\nbodyLength=50000\ncopies=50\n"
                                   "copyLength=1000\ntrailer=ok\n"));
 
-    // A card cut short loses its trailer.
+    // What is not a card is refused with one line: a card cut short (its
+    // body runs past the end, no trailer), a wrong signature, too few bytes.
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.resize(f.size() - 1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray card = f.readAll();
     f.close();
-    run = runTool({"card-info", path});
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.contains("copies=0\n"));
-    EXPECT_TRUE(run.out.contains("trailer=wrong\n"));
+    QByteArray renamed = card;
+    renamed[0] = 'X';
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } refused[] = {
+        {"cut.3D", card.left(card.size() - 1), "cut short"},
+        {"header-and-some.3D", card.left(CardHeaderSize + 10), "cut short"},
+        {"renamed.3D", renamed, "not a card"},
+        {"text.3D", QByteArray("hello, this is a letter and not a card at all\n"), "not a card"},
+        {"tiny.3D", card.left(CardHeaderSize - 1), "too short"},
+    };
+    for (const auto& c : refused) {
+        QFile out(dir.filePath(c.name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        run = runTool({"card-info", out.fileName()});
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_TRUE(run.out.isEmpty()) << c.name;
+        EXPECT_EQ(run.err.trimmed().count('\n'), 0) << c.name;
+        EXPECT_TRUE(run.errText().contains(c.says)) << c.name << ": " << run.errText().toStdString();
+    }
+    // A card of the header alone (a run stopped before its body) is a card.
+    QFile headerOnly(dir.filePath("header.3D"));
+    ASSERT_TRUE(headerOnly.open(QIODevice::WriteOnly));
+    headerOnly.write(card.left(CardHeaderSize));
+    headerOnly.close();
+    run = runTool({"card-info", headerOnly.fileName()});
+    EXPECT_EQ(run.exitCode, 0) << run.errText().toStdString();
+    EXPECT_TRUE(run.out.contains("bodyLength=0\n"));
 }

@@ -250,3 +250,18 @@ TEST(Hookwell, TheDesktopKnowsBothTypesAndOpensThemWithPixora)
         }
     }
 }
+
+TEST(Hookwell, HelpPrintsTheUsageAndRegistersNothing)
+{
+    const struct {
+        QStringList args;
+        int exitCode;
+    } cases[] = {{{"--help"}, 0}, {{"-h"}, 0}, {{"--frobnicate"}, 1}, {{"--help", "more"}, 1}};
+    for (const auto& c : cases) {
+        QTemporaryDir home;
+        const ProcessRun r = run(PIXORA_HOOKWELL_PATH, c.args, userEnvironment(home.path()));
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE((c.exitCode == 0 ? r.out : r.err).contains("usage: hookwell")) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(snapshot(home.path()).isEmpty()) << c.args.join(' ').toStdString();
+    }
+}

@@ -44,6 +44,12 @@ PIXORA_TOOL_COMMAND("persian-date", "a Gregorian date in the Persian solar calen
                         QDate date;
                         if (args.size() != 1 || !readDate(args[0], date))
                             return badInput(io, "persian-date takes one date YYYY-MM-DD");
+                        const QDate first = px::shamsiNewYear(px::ShamsiFirstYear);
+                        const QDate last = px::shamsiNewYear(px::ShamsiLastYear).addDays(
+                            px::isShamsiLeapYear(px::ShamsiLastYear) ? 365 : 364);
+                        if (date < first || date > last)
+                            return badInput(io, QStringLiteral("%1 is outside the Persian calendar's range (%2 to %3)")
+                                                    .arg(args[0], first.toString(Qt::ISODate), last.toString(Qt::ISODate)));
                         const px::ShamsiDate s = px::toShamsi(date);
                         io.out << QStringLiteral("%1/%2/%3 ").arg(s.year, 4, 10, QLatin1Char('0')).arg(two(s.month), two(s.day))
                                << QLocale::c().dayName(date.dayOfWeek()) << '\n';

@@ -77,6 +77,13 @@ PIXORA_TOOL_COMMAND(
         const px::CardInfo info = px::readCardInfo(*bytes);
         if (!info.error.isEmpty())
             return badInput(io, QStringLiteral("%1: %2").arg(args[0], info.error));
+        if (!info.signatureOk)
+            return badInput(io, QStringLiteral("%1 is not a card file: it does not begin with VESMOR").arg(args[0]));
+        // A card is its header alone (a run stopped before its body) or a
+        // body closed by the trailer; anything else was cut short.
+        if (info.bodyLength > 0 && !info.trailerOk)
+            return badInput(io, QStringLiteral("%1 is cut short: its body runs past the end of the file, with no trailer")
+                                    .arg(args[0]));
         QTextStream& out = io.out;
         out << "signature=" << (info.signatureOk ? "VESMOR" : "wrong") << '\n';
         out << "tempCalibr=" << info.tempCalibr << '\n';

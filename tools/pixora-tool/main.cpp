@@ -2,7 +2,11 @@
 // and scripted work. Every subcommand goes through the program's own code.
 #include "Command.h"
 
+#include <QDir>
 #include <QGuiApplication>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +46,13 @@ int main(int argc, char** argv)
     // Fonts and picture codecs need a gui application, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a session (a script, CI) there is no runtime folder: give Qt
+    // a private one so that it has nothing to warn about on standard error.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(uint(getuid()));
+        ::mkdir(dir.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", dir);
+    }
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Pixora");
     QCoreApplication::setApplicationName("pixora");
