@@ -1,5 +1,7 @@
 #include "foundation/ui/WindowHelpers.h"
 
+#include <algorithm>
+
 #include "foundation/SharedServices.h"
 
 #include <QBitmap>
@@ -75,7 +77,16 @@ DragByBackground::DragByBackground(QWidget* window, ModuleState& state)
 
 void DragByBackground::addBackground(QWidget* w)
 {
+    backgrounds_.push_back(w);
     w->installEventFilter(this);
+}
+
+bool DragByBackground::isBackground(const QPointF& windowPos) const
+{
+    // A press that a child ignored reaches the window too: it counts only
+    // where no control lies under it (a link label, a button, a field).
+    QWidget* hit = window_->childAt(windowPos.toPoint());
+    return !hit || std::find(backgrounds_.begin(), backgrounds_.end(), hit) != backgrounds_.end();
 }
 
 bool DragByBackground::eventFilter(QObject* watched, QEvent* event)
@@ -85,17 +96,30 @@ bool DragByBackground::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        const QPointF p = w->mapTo(window_, static_cast<QMouseEvent*>(event)->position());
-        dragPress(state_, float(p.x()), float(p.y()));
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPointF p = w->mapTo(window_, e->position());
+        if (e->button() == Qt::LeftButton && isBackground(p))
+            dragPress(state_, float(p.x()), float(p.y()));
         return false;
     }
     case QEvent::MouseMove: {
-        const QPointF p = w->mapTo(window_, static_cast<QMouseEvent*>(event)->position());
+        auto* e = static_cast<QMouseEvent*>(event);
+        // No button held: whatever became of the release (a control took
+        // it, a dialog opened), the drag is over.
+        if (!(e->buttons() & Qt::LeftButton)) {
+            dragRelease(state_);
+            return false;
+        }
+        // From the screen position: a move that reaches both a background
+        // and the window behind it then moves the window once.
+        const QPointF p = window_->mapFromGlobal(e->globalPosition());
         if (const auto to = dragMove(state_, window_->x(), window_->y(), float(p.x()), float(p.y())))
             window_->move(int(to->left), int(to->top));
         return false;
     }
     case QEvent::MouseButtonRelease:
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate:
         dragRelease(state_);
         return false;
     default:

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
 namespace px {
 
 // Shows a picture at its own size from the top-left corner.
@@ -43,8 +45,10 @@ private:
 };
 
 // Drags `window` by mouse presses on its background (the window itself or any
-// of the `background` widgets), through the shared drag state: press records
-// the pointer, each move shifts the window by the pointer's offset, release ends.
+// of the `background` widgets), through the shared drag state: a left press
+// on the background records the pointer, each move with the button held
+// shifts the window by the pointer's offset; any release, any move without
+// the button and the window's hiding end the drag.
 class DragByBackground : public QObject {
     Q_OBJECT
 public:
@@ -56,8 +60,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isBackground(const QPointF& windowPos) const;
+
     QWidget* window_;
     ModuleState& state_;
+    std::vector<QWidget*> backgrounds_;
 };
 
 // Shapes a borderless window by a colour key: every pixel of `picture` (drawn

@@ -394,3 +394,70 @@ TEST_F(SettingsDialogFixture, FirstStartLeftWithEscHasNoBoard)
     EXPECT_FALSE(board);
     EXPECT_EQ(settings.Width, 0);
 }
+
+namespace {
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST_F(SettingsDialogFixture, OnlyAPressOnTheBackgroundDragsAndEveryReleaseEndsIt)
+{
+    FRM_Start dialog(ctx, prefs, hooks);
+    dialog.show();
+    dialog.move(100, 100);
+    // A point of the background picture that no control covers.
+    QWidget* background = nullptr;
+    QPoint free;
+    for (int y = 5; y < dialog.height() && !background; y += 7)
+        for (int x = 5; x < dialog.width() && !background; x += 7) {
+            QWidget* hit = dialog.childAt(x, y);
+            if (hit && hit->geometry() == dialog.rect()) {
+                background = hit;
+                free = {x, y};
+            }
+        }
+    ASSERT_NE(background, nullptr);
+
+    // A click on each link label, then the pointer wanders with no button:
+    // the dialog stays where it is.
+    for (int i : {0, 1, 2}) {
+        LinkLabel* link = dialog.Lbl_Command[std::size_t(i)];
+        ASSERT_TRUE(link->isVisible()) << i;
+        const QPoint c = link->rect().center();
+        sendMouse(link, QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(link, QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+        sendMouse(background, QEvent::MouseMove, free + QPoint(300, 200), Qt::NoButton, Qt::NoButton);
+        sendMouse(background, QEvent::MouseMove, free + QPoint(-900, 700), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(dialog.pos(), QPoint(100, 100)) << "after a click on link " << i;
+        EXPECT_EQ(state.Bol_FormDrag, FlagFalse) << i;
+    }
+    // A press on a link that moves with the button held does not drag either.
+    const QPoint c = dialog.Lbl_Command[2]->rect().center();
+    sendMouse(dialog.Lbl_Command[2], QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(background, QEvent::MouseMove, free + QPoint(40, 40), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.pos(), QPoint(100, 100));
+    sendMouse(dialog.Lbl_Command[2], QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+
+    // A press on the background drags while the button is held.
+    sendMouse(background, QEvent::MouseButtonPress, free, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(background, QEvent::MouseMove, free + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.pos(), QPoint(130, 120));
+    // The release lands on a link label, which keeps it: the next move
+    // without a button ends the drag all the same.
+    sendMouse(dialog.Lbl_Command[2], QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+    sendMouse(background, QEvent::MouseMove, free + QPoint(200, 200), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(dialog.pos(), QPoint(130, 120));
+    EXPECT_EQ(state.Bol_FormDrag, FlagFalse);
+    sendMouse(background, QEvent::MouseMove, free + QPoint(250, 250), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.pos(), QPoint(130, 120));
+
+    // A right press on the background does not start a drag.
+    sendMouse(background, QEvent::MouseButtonPress, free, Qt::RightButton, Qt::RightButton);
+    sendMouse(background, QEvent::MouseMove, free + QPoint(10, 10), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.pos(), QPoint(130, 120));
+}
