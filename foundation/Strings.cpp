@@ -43,6 +43,25 @@ const Row kRows[] = {
       "Lövhə parametrləri yadda saxlanmadı, buna görə proqram başlaya bilmir. Proqramı yenidən başladın və lövhə parametrlərini yadda saxlayın.",
       "لم يتم حفظ إعدادات اللوحة، لذلك لا يمكن تشغيل البرنامج. شغّل البرنامج مرة أخرى واحفظ إعدادات اللوحة."}},
 
+    // Main window: project commands and refusals.
+    {"Main.SaveProject", {"ذخیره پروژه", "Save the project", "Projeyi kaydet", "Layihəni yadda saxla", "حفظ المشروع"}},
+    {"Main.SaveFirst",
+     {"ابتدا پروژه فعلی را ذخیره کنید", "Save the current project first", "Önce mevcut projeyi kaydedin",
+      "Əvvəlcə cari layihəni yadda saxlayın", "احفظ المشروع الحالي أولاً"}},
+    {"Main.OpenProject", {"باز کردن پروژه", "Open a project", "Proje aç", "Layihəni aç", "فتح مشروع"}},
+    {"Main.EmptyList",
+     {"لیست خالی است. پیش از ساخت فایل کارت یک آیتم اضافه کنید.",
+      "The list is empty. Add an item before creating the card file.",
+      "Liste boş. Kart dosyasını oluşturmadan önce bir öğe ekleyin.",
+      "Siyahı boşdur. Kart faylını yaratmazdan əvvəl bir element əlavə edin.",
+      "القائمة فارغة. أضف عنصرًا قبل إنشاء ملف البطاقة."}},
+    {"Main.CardFile",
+     {"%1 فایل کارت تابلو است، نه پروژه. آن را روی کارت حافظه تابلو کپی کنید؛ برای باز کردن پروژه یک فایل VK3 انتخاب کنید.",
+      "%1 is a card file for the board, not a project. Copy it onto the board's memory card; to open a project, choose a .VK3 file.",
+      "%1 tabela için bir kart dosyasıdır, proje değildir. Onu tabelanın hafıza kartına kopyalayın; bir proje açmak için .VK3 dosyası seçin.",
+      "%1 lövhə üçün kart faylıdır, layihə deyil. Onu lövhənin yaddaş kartına köçürün; layihə açmaq üçün .VK3 faylı seçin.",
+      "%1 ملف بطاقة للوحة وليس مشروعًا. انسخه إلى بطاقة ذاكرة اللوحة؛ لفتح مشروع اختر ملف VK3."}},
+
     // Access code.
     {"Pass.Prompt",
      {"لطفاً رمز عبور را وارد کنید", "Please enter the password", "Lütfen şifreyi girin",

@@ -1,7 +1,12 @@
 #include "mainwindow/Commands.h"
 
+#include "foundation/Strings.h"
 #include "mainwindow/ProjectFile.h"
 #include "platform/System.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace px {
 
@@ -252,38 +257,102 @@ void MainCommands::Shift_LST_Item_right(int index)
     }
 }
 
-bool MainCommands::Save_Project()
+QString MainCommands::text(const char* key) const
+{
+    return uiText(QString::fromLatin1(key), app_.settings.Zaban);
+}
+
+QString projectDialogFolder(const QString& projectPath, const QString& lastFolder)
+{
+    if (!projectPath.isEmpty()) {
+        const QFileInfo project(projectPath);
+        if (project.absoluteDir().exists())
+            return project.absolutePath();
+    }
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    return QDir::homePath();
+}
+
+namespace {
+
+// A card file by its name or its signature.
+bool looksLikeCardFile(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".3D"), Qt::CaseInsensitive))
+        return true;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(7) == "VESMOR ";
+}
+
+} // namespace
+
+MainCommands::SaveOutcome MainCommands::saveProject(bool first)
 {
     ModuleState& s = app_.module;
+    MainState& m = app_.main;
     if (s.Str_SavePatch.isEmpty()) {
-        const QString path = host_.chooseSaveProjectPath();
+        const QString path = host_.chooseSaveProjectPath(text(first ? "Main.SaveFirst" : "Main.SaveProject"),
+                                                         projectDialogFolder(QString(), m.lastProjectFolder));
         if (path.isEmpty())
-            return false;
+            return SaveOutcome::Cancelled;
+        m.lastProjectFolder = QFileInfo(path).absolutePath();
         s.Str_SavePatch = path;
         host_.savePathChanged(QStringLiteral("  -  ") + path);
     }
-    const QString error = px::Save_Project(app_.items, app_.settings, app_.main, s.Str_SavePatch,
+    const QString error = px::Save_Project(app_.items, app_.settings, m, s.Str_SavePatch,
                                            [this](int v, int max) { host_.progress(v, max); });
     host_.progress(0, 0);
     if (!error.isEmpty()) {
+        // The file cannot be written (a card removed, a folder gone): the
+        // project forgets it, so the next save asks for another place.
         host_.showText(error);
-        return false;
+        s.Str_SavePatch.clear();
+        host_.savePathChanged(QStringLiteral("  - "));
+        return SaveOutcome::Failed;
     }
-    return true;
+    return SaveOutcome::Saved;
+}
+
+bool MainCommands::Save_Project()
+{
+    return saveProject(false) == SaveOutcome::Saved;
+}
+
+bool MainCommands::saveBeforeReplacing()
+{
+    if (app_.main.Bol_Change_Project == FlagFalse)
+        return true;
+    // An empty list without a file holds nothing to keep.
+    if (app_.module.Str_SavePatch.isEmpty() && app_.items.count() == 0)
+        return true;
+    return saveProject(true) == SaveOutcome::Saved;
 }
 
 void MainCommands::Open_Project(bool commandLine)
 {
-    if (app_.main.Bol_Change_Project != FlagFalse)
-        Save_Project();
-    const QString path = commandLine ? app_.module.Str_SavePatch : host_.chooseOpenProjectPath();
+    if (!commandLine && !saveBeforeReplacing())
+        return;
+    MainState& m = app_.main;
+    const QString path = commandLine ? app_.module.Str_SavePatch
+                                     : host_.chooseOpenProjectPath(
+                                           text("Main.OpenProject"),
+                                           projectDialogFolder(app_.module.Str_SavePatch, m.lastProjectFolder));
     if (path.isEmpty())
         return;
+    if (!commandLine)
+        m.lastProjectFolder = QFileInfo(path).absolutePath();
     const ProjectOpened r = px::Open_Project(app_.items, app_.settings, app_.module, path,
                                              [this](int v, int max) { host_.progress(v, max); });
     host_.progress(0, 0);
     if (r.status == ProjectReadStatus::CannotLoad) {
-        host_.showText(QString::fromLatin1(CannotLoadMessage));
+        // The desktop hands card files to Pixora too (Hookwell registers both).
+        if (looksLikeCardFile(path))
+            host_.showText(text("Main.CardFile").arg(QFileInfo(path).fileName()));
+        else
+            host_.showText(QString::fromLatin1(CannotLoadMessage));
+        if (commandLine)
+            app_.module.Str_SavePatch.clear();
         return;
     }
     if (!r.ok())
@@ -294,10 +363,21 @@ void MainCommands::Open_Project(bool commandLine)
     Chang_Size_Tablo();
     strip_.Select_LST();
     strip_.GotoHomeSelect();
+    // The project's settings are the program's now, its language included.
+    host_.languageChanged();
 }
 
 void MainCommands::New_Project()
 {
+    // Unsaved items without a file are offered for saving first, as on
+    // closing; a project with a file is saved to it without a question.
+    if (app_.module.Str_SavePatch.isEmpty()) {
+        if (!saveBeforeReplacing())
+            return;
+    } else if (saveProject(false) != SaveOutcome::Saved) {
+        return;
+    }
+    app_.module.Str_SavePatch.clear();
     const QString error = px::New_Project(app_.items, app_.settings, app_.main, app_.module,
                                           [this](int v, int max) { host_.progress(v, max); });
     host_.progress(0, 0);
@@ -305,6 +385,8 @@ void MainCommands::New_Project()
         host_.showText(error);
         return;
     }
+    // The empty project has nothing to save.
+    app_.main.Bol_Change_Project = FlagFalse;
     strip_.Select_LST();
     host_.savePathChanged(QStringLiteral("  - "));
     strip_.hideAllTabs();
@@ -321,10 +403,12 @@ void MainCommands::requestCard()
         CreateMajolTable();
     if (FindFrameRepeat)
         FindFrameRepeat();
-    if (app_.items.count() > 0)
+    if (app_.items.count() > 0) {
         f.Bol_CrateCode_Start = FlagTrue;
-    else
+    } else {
         beep();
+        host_.showText(text("Main.EmptyList"));
+    }
 }
 
 void MainCommands::settingsCommand()
@@ -335,11 +419,8 @@ void MainCommands::settingsCommand()
         return;
     host_.runBoardSettings();
     if (app_.settings.Width != W || app_.settings.Height != H) {
-        // A new board starts a new project; unsaved work is offered for saving
-        // first (a project with a path is saved by New_Project itself).
-        ItemList& l = app_.items;
-        if (app_.module.Str_SavePatch.isEmpty() && l.count() > 0 && app_.main.Bol_Change_Project != FlagFalse)
-            Save_Project();
+        // A new board starts a new project; unsaved work is offered for
+        // saving first, and a cancelled save keeps the list.
         New_Project();
     }
     Chang_Size_Tablo();
@@ -370,10 +451,9 @@ void MainCommands::Chang_Size_Tablo(int windowWidth)
     host_.layoutChanged();
 }
 
-void MainCommands::unload()
+bool MainCommands::unload()
 {
-    if (app_.main.Bol_Change_Project != FlagFalse)
-        Save_Project();
+    return saveBeforeReplacing();
 }
 
 } // namespace px

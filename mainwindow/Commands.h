@@ -33,6 +33,10 @@ enum MenuEntry : int { MenuOpen = 0, MenuOpenWithGraphic = 1, MenuDelete = 2, Me
 // The item kind that command button i (0..6) adds.
 ItemKind kindOfButton(int i);
 
+// The folder a project file dialog opens in: the current project's, else the
+// last one used, else the user's home (never the working folder).
+QString projectDialogFolder(const QString& projectPath, const QString& lastFolder);
+
 class MainCommands {
 public:
     MainCommands(AppState& app, MainHost& host, const EditorRegistry& editors);
@@ -59,6 +63,8 @@ public:
     void Shift_LST_Item_right(int index);  // one place towards the start
 
     // Project commands. Save_Project is true when the project was written.
+    // A changed project is offered for saving before Open, New and closing
+    // replace it; cancelling that Save dialog cancels the command.
     bool Save_Project();
     void Open_Project(bool commandLine);
     void New_Project();
@@ -73,8 +79,9 @@ public:
     void Chang_Size_Tablo(int windowWidth);
     void Chang_Size_Tablo() { Chang_Size_Tablo(windowWidth_); }
 
-    // The window is closing: a changed project is saved first.
-    void unload();
+    // The window is closing: a changed project is saved first. False when
+    // the user cancelled that save or it failed: the window stays open.
+    bool unload();
 
     // Builds the module chain table (the encoders' part), run at the end of
     // every layout and before a card run.
@@ -83,6 +90,12 @@ public:
     std::function<void()> FindFrameRepeat;
 
 private:
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    // `first`: the save runs on its own before another command.
+    SaveOutcome saveProject(bool first);
+    // True when the command that replaces the project may go on.
+    bool saveBeforeReplacing();
+    QString text(const char* key) const;
     bool refuseWhenBusy();
     void addAndOpen(ItemKind kind);
     void markChanged() { app_.main.Bol_Change_Project = FlagTrue; }

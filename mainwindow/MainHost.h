@@ -15,10 +15,11 @@ public:
     // The picture message box; returns 1 OK, 6 Yes, 7 No or 2 Cancel.
     virtual int ShowMessagePicture(int buttons, int number) = 0;
     // The Save dialog (filter "Pixora VesmorKelt(*.VK3)|*.VK3"), including
-    // the question before replacing a file; "" when cancelled.
-    virtual QString chooseSaveProjectPath() = 0;
+    // the question before replacing a file, with `title` over it and opening
+    // in `folder`; "" when cancelled.
+    virtual QString chooseSaveProjectPath(const QString& title, const QString& folder) = 0;
     // The Open dialog (filter "Pixora(*.VK3)|*.VK3"); "" when cancelled.
-    virtual QString chooseOpenProjectPath() = 0;
+    virtual QString chooseOpenProjectPath(const QString& title, const QString& folder) = 0;
     // A short text box with an OK button.
     virtual void showText(const QString& text) = 0;
 

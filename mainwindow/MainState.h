@@ -6,6 +6,8 @@
 #include "foundation/ModuleState.h"
 #include "platform/PictureBox.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -51,6 +53,7 @@ struct MainState {
     std::int16_t Int_Zaman_Maks_Avalyeh = 10; // pause given to new items
     std::int16_t Int_Tab_Select = 1;         // effect tab showing, 0..8
     std::int16_t Int_Zoom = 1;               // screen pixels per LED in the preview
+    QString lastProjectFolder;               // the folder of the last project file chosen in a dialog
 
     MainSurfaces surfaces;
 };

@@ -361,20 +361,27 @@ int Frm_Main::ShowMessagePicture(int buttons, int number)
     return MsgYes;
 }
 
-QString Frm_Main::chooseSaveProjectPath()
+QString Frm_Main::chooseSaveProjectPath(const QString& title, const QString& folder)
 {
+    if (fileDialog)
+        return withSuffix(fileDialog(true, title, folder));
     // The dialog asks before it replaces a file.
-    return withSuffix(QFileDialog::getSaveFileName(this, QString(), QString(), qtFilter(SaveProjectFilter)));
+    return withSuffix(QFileDialog::getSaveFileName(this, title, folder, qtFilter(SaveProjectFilter)));
 }
 
-QString Frm_Main::chooseOpenProjectPath()
+QString Frm_Main::chooseOpenProjectPath(const QString& title, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(this, QString(), QString(), qtFilter(OpenProjectFilter));
+    if (fileDialog)
+        return fileDialog(false, title, folder);
+    return QFileDialog::getOpenFileName(this, title, folder, qtFilter(OpenProjectFilter));
 }
 
 void Frm_Main::showText(const QString& text)
 {
-    QMessageBox::information(this, windowTitle(), text);
+    if (textBox)
+        textBox(text);
+    else
+        QMessageBox::information(this, windowTitle(), text);
 }
 
 bool Frm_Main::runAccessCode()
@@ -425,8 +432,8 @@ void Frm_Main::hideHoverPreview()
 void Frm_Main::showContextMenu(int slot, int x, int y, bool openWithGraphic)
 {
     const SlotBox* box = slots_[std::size_t(slot)];
-    const Point p = contextMenuPlace(box->x(), box->y(), strip_->y(), strip_->width(), x, y,
-                                     RightClickMenu::Size, RightClickMenu::Size);
+    const Point p = contextMenuPlace(box->x(), box->y(), strip_->y(), strip_->width(), x, y, menu_->width(),
+                                     menu_->height());
     menu_->setEntryEnabled(MenuOpenWithGraphic, openWithGraphic);
     menu_->move(p.x, p.y);
     menu_->raise();
@@ -575,8 +582,13 @@ void Frm_Main::paintEvent(QPaintEvent* e)
 void Frm_Main::closeEvent(QCloseEvent* e)
 {
     if (!closing_) {
+        // A cancelled or failed save keeps the window, and the work, open.
         closing_ = true;
-        cmds_->unload();
+        if (!cmds_->unload()) {
+            closing_ = false;
+            e->ignore();
+            return;
+        }
     }
     e->accept();
 }

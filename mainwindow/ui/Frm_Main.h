@@ -58,6 +58,10 @@ public:
     std::function<void()> languageDialog;
     // Shows the picture message box; unset: Yes for every question.
     std::function<int(int buttons, int number)> messageBox;
+    // Stand-ins for the file dialogs and the text box (unset: Qt's own).
+    // The file dialog returns the chosen path, "" when cancelled.
+    std::function<QString(bool save, const QString& title, const QString& folder)> fileDialog;
+    std::function<void(const QString& text)> textBox;
 
     // The magnified preview of the finished frame (Pic_Show).
     void SHOW_ZOOM();
@@ -81,8 +85,8 @@ public:
 
     // MainHost.
     int ShowMessagePicture(int buttons, int number) override;
-    QString chooseSaveProjectPath() override;
-    QString chooseOpenProjectPath() override;
+    QString chooseSaveProjectPath(const QString& title, const QString& folder) override;
+    QString chooseOpenProjectPath(const QString& title, const QString& folder) override;
     void showText(const QString& text) override;
     bool runAccessCode() override;
     void runBoardSettings() override;

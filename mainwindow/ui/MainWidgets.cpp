@@ -1,5 +1,9 @@
 #include "mainwindow/ui/MainWidgets.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 #include "mainwindow/StripRules.h"
 
 #include <QEvent>
@@ -169,19 +173,27 @@ void PreviewBox::paintEvent(QPaintEvent*)
 RightClickMenu::RightClickMenu(QWidget* parent) : QWidget(parent)
 {
     static const char* captions[5] = {"Open", "Open With Graphic", "Delet ", "Move Left", "Move Right"};
-    setFixedSize(Size, Size);
+    constexpr int TextLeft = 23;
+    constexpr int Padding = 10;
+    QFont bold = font();
+    bold.setBold(true);
+    // Wide enough for the longest entry in the font in use.
+    int widest = 0;
+    for (int m = 0; m < 5; ++m)
+        widest = std::max(widest, QFontMetrics(m == 0 ? bold : font()).horizontalAdvance(QString::fromLatin1(captions[m])));
+    const int width = std::max(Size, TextLeft + widest + 2 * Padding);
+    setFixedSize(width, Size);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(pal);
     for (int m = 0; m < 5; ++m) {
         auto* l = new QLabel(QString::fromLatin1(captions[m]), this);
-        l->setGeometry(23, m * 25, 106, 24);
+        l->setGeometry(TextLeft, m * 25, width - TextLeft - 1, 24);
+        l->setContentsMargins(Padding / 2, 0, 0, 0);
         l->setAutoFillBackground(true);
         l->setMouseTracking(true);
-        QFont f = l->font();
-        f.setBold(m == 0);
-        l->setFont(f);
+        l->setFont(m == 0 ? bold : font());
         l->installEventFilter(this);
         labels_[std::size_t(m)] = l;
     }
@@ -204,6 +216,10 @@ void RightClickMenu::highlight(int m)
     for (int i = 0; i < 5; ++i) {
         QPalette pal = labels_[std::size_t(i)]->palette();
         pal.setColor(QPalette::Window, i == m ? QColor(0x80, 0x80, 0xFF) : QColor(0xE0, 0xE0, 0xE0));
+        // Dark text on the light entries, whatever the window's own text colour.
+        pal.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
         labels_[std::size_t(i)]->setPalette(pal);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/System.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -25,6 +26,8 @@ public:
     bool lastMenuOpenWithGraphic = true;
     QStringList texts;
     QString savePathLabel;
+    QString saveTitle, dialogFolder;
+    int languageChanges = 0;
 
     int ShowMessagePicture(int buttons, int number) override
     {
@@ -33,8 +36,19 @@ public:
         EXPECT_EQ(number, 1);
         return answer;
     }
-    QString chooseSaveProjectPath() override { ++saveDialogs; return savePath; }
-    QString chooseOpenProjectPath() override { ++openDialogs; return openPath; }
+    QString chooseSaveProjectPath(const QString& title, const QString& folder) override
+    {
+        ++saveDialogs;
+        saveTitle = title;
+        dialogFolder = folder;
+        return savePath;
+    }
+    QString chooseOpenProjectPath(const QString& title, const QString& folder) override
+    {
+        ++openDialogs;
+        dialogFolder = folder;
+        return openPath;
+    }
     void showText(const QString& text) override { texts << text; }
     bool runAccessCode() override { return accessAccepted; }
     void runBoardSettings() override
@@ -52,6 +66,7 @@ public:
         lastMenuOpenWithGraphic = openWithGraphic;
     }
     void savePathChanged(const QString& label) override { savePathLabel = label; }
+    void languageChanged() override { ++languageChanges; }
 };
 
 // A picture that tells items apart.
@@ -361,9 +376,17 @@ TEST_F(MainCommandsTest, WhileACardIsMadeEveryChangingCommandOnlyBeeps)
 
 TEST_F(MainCommandsTest, CardRequestNeedsItems)
 {
+    app->settings.Zaban = LangEnglish;
     cmds->keyDown(Qt::Key_F5, Qt::NoModifier);
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(app->frame.flags.Bol_CrateCode_Start, FlagFalse);
+    ASSERT_EQ(host.texts.size(), 1);
+    EXPECT_EQ(host.texts[0], QStringLiteral("The list is empty. Add an item before creating the card file."));
+    app->settings.Zaban = LangTurkish;
+    cmds->Img_Button_Click(BtnCreateCard);
+    ASSERT_EQ(host.texts.size(), 2);
+    EXPECT_TRUE(host.texts[1].startsWith(QStringLiteral("Liste boş"))) << host.texts[1].toStdString();
+    EXPECT_EQ(beeps, 2);
     addItems(1);
     int majol = 0;
     cmds->CreateMajolTable = [&] { ++majol; };
@@ -374,6 +397,7 @@ TEST_F(MainCommandsTest, CardRequestNeedsItems)
 
 TEST_F(MainCommandsTest, SaveOpenAndNewThroughTheCommands)
 {
+    app->settings.Zaban = LangEnglish;
     addItems(3);
     host.savePath = dir.filePath("show.VK3");
     cmds->keyDown(Qt::Key_S, Qt::ControlModifier);
@@ -396,11 +420,22 @@ TEST_F(MainCommandsTest, SaveOpenAndNewThroughTheCommands)
     cmds->Img_Button_Click(BtnAddVertical);
     EXPECT_EQ(label(0), QStringLiteral("Text  V1"));
 
-    // Open (after saving the changed project through the dialog, which is cancelled).
+    // Open offers to save the changed project first; cancelling that
+    // cancels the opening and keeps the work.
     host.savePath.clear();
     host.openPath = dir.filePath("show.VK3");
     cmds->keyPress(15);
     EXPECT_EQ(host.saveDialogs, 2);
+    EXPECT_EQ(host.saveTitle, QStringLiteral("Save the current project first"));
+    EXPECT_EQ(host.openDialogs, 0);
+    ASSERT_EQ(app->items.count(), 1);
+    EXPECT_EQ(label(0), QStringLiteral("Text  V1"));
+    // Saved through the dialog, the opening goes on.
+    host.savePath = dir.filePath("vertical.VK3");
+    cmds->keyPress(15);
+    EXPECT_EQ(host.saveDialogs, 3);
+    EXPECT_TRUE(QFileInfo::exists(host.savePath));
+    EXPECT_EQ(host.openDialogs, 1);
     ASSERT_EQ(app->items.count(), 3);
     EXPECT_EQ(app->items.ListIndex, 0);
     EXPECT_EQ(app->items.Int_First_Item, 0);
@@ -467,11 +502,126 @@ TEST_F(MainCommandsTest, ClosingSavesAChangedProject)
 {
     addItems(1);
     host.savePath = dir.filePath("closing.VK3");
-    cmds->unload();
+    EXPECT_TRUE(cmds->unload());
     EXPECT_TRUE(QFileInfo::exists(host.savePath));
     host.saveDialogs = 0;
-    cmds->unload();   // nothing changed since
+    EXPECT_TRUE(cmds->unload());   // nothing changed since
     EXPECT_EQ(host.saveDialogs, 0);
+}
+
+TEST_F(MainCommandsTest, CancellingTheSaveBeforeClosingOrNewKeepsTheWork)
+{
+    app->settings.Zaban = LangFarsi;
+    addItems(2);
+    host.savePath.clear();  // the user cancels every Save dialog
+    EXPECT_FALSE(cmds->unload());
+    EXPECT_EQ(host.saveDialogs, 1);
+    EXPECT_EQ(host.saveTitle, QStringLiteral("ابتدا پروژه فعلی را ذخیره کنید"));
+    EXPECT_EQ(app->items.count(), 2);
+    EXPECT_NE(app->main.Bol_Change_Project, FlagFalse);
+
+    // New on unsaved items without a file asks first; Cancel cancels New.
+    cmds->Img_Button_Click(BtnNew);
+    EXPECT_EQ(host.saveDialogs, 2);
+    EXPECT_EQ(app->items.count(), 2);
+    cmds->keyPress(14);  // Ctrl+N
+    EXPECT_EQ(host.saveDialogs, 3);
+    EXPECT_EQ(app->items.count(), 2);
+
+    // Saved there, New goes on; the empty project is unchanged, so neither
+    // closing nor Open offers to save it.
+    app->settings.Zaban = LangEnglish;
+    host.savePath = dir.filePath("kept.VK3");
+    cmds->Img_Button_Click(BtnNew);
+    EXPECT_EQ(host.saveDialogs, 4);
+    EXPECT_TRUE(QFileInfo::exists(host.savePath));
+    EXPECT_EQ(app->items.count(), 0);
+    EXPECT_EQ(app->main.Bol_Change_Project, FlagFalse);
+    host.openPath.clear();
+    cmds->Img_Button_Click(BtnOpen);
+    EXPECT_TRUE(cmds->unload());
+    EXPECT_EQ(host.saveDialogs, 4);
+
+    // New with a file saves to it without a question.
+    host.openPath = host.savePath;
+    cmds->Open_Project(false);
+    ASSERT_EQ(app->items.count(), 2);
+    addItems(1);
+    cmds->New_Project();
+    EXPECT_EQ(host.saveDialogs, 4);
+    EXPECT_EQ(app->items.count(), 0);
+    EXPECT_TRUE(cmds->unload());
+
+    // A file that cannot be written keeps the window open and forgets the
+    // file, so that the next try asks where to save.
+    addItems(1);
+    app->module.Str_SavePatch = dir.filePath("no-such-folder/show.VK3");
+    host.savePath.clear();
+    EXPECT_FALSE(cmds->unload());
+    EXPECT_EQ(host.texts.size(), 1);
+    EXPECT_TRUE(app->module.Str_SavePatch.isEmpty());
+    EXPECT_FALSE(cmds->unload());
+    EXPECT_EQ(host.saveDialogs, 5);
+    EXPECT_EQ(app->items.count(), 1);
+}
+
+TEST_F(MainCommandsTest, FileDialogsStartInTheProjectsFolderElseTheLastElseHome)
+{
+    QDir(dir.path()).mkpath("shows/old");
+    const QString shows = dir.filePath("shows");
+    const struct {
+        QString project, last, expected;
+    } cases[] = {
+        {shows + "/a.VK3", dir.filePath("shows/old"), shows},
+        {QString(), dir.filePath("shows/old"), dir.filePath("shows/old")},
+        {dir.filePath("gone/a.VK3"), shows, shows},
+        {QString(), dir.filePath("gone"), QDir::homePath()},
+        {QString(), QString(), QDir::homePath()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(projectDialogFolder(c.project, c.last), c.expected) << c.project.toStdString();
+
+    // The commands remember the folder of the last file chosen.
+    addItems(1);
+    host.savePath = shows + "/first.VK3";
+    ASSERT_TRUE(cmds->Save_Project());
+    EXPECT_EQ(host.dialogFolder, QDir::homePath());
+    host.openPath = host.savePath;
+    cmds->Img_Button_Click(BtnOpen);
+    EXPECT_EQ(host.dialogFolder, shows);
+    cmds->New_Project();
+    addItems(1);
+    host.savePath = dir.filePath("second.VK3");
+    ASSERT_TRUE(cmds->Save_Project());
+    EXPECT_EQ(host.dialogFolder, shows);
+}
+
+TEST_F(MainCommandsTest, AProjectInAnotherLanguageChangesTheLanguageAndACardFileIsNamed)
+{
+    addItems(1);
+    app->settings.Zaban = LangArabic;
+    host.savePath = dir.filePath("arabic.VK3");
+    ASSERT_TRUE(cmds->Save_Project());
+    app->settings.Zaban = LangEnglish;
+    host.openPath = host.savePath;
+    cmds->Open_Project(false);
+    EXPECT_EQ(app->settings.Zaban, LangArabic);
+    EXPECT_EQ(host.languageChanges, 1);
+
+    // A card handed over on the command line, as the desktop does.
+    QFile card(dir.filePath("3DMMC.3D"));
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+    card.write(QByteArray("VESMOR ") + QByteArray(400, '\x01'));
+    card.close();
+    app->settings.Zaban = LangEnglish;
+    app->module.Str_SavePatch = card.fileName();
+    cmds->Open_Project(true);
+    ASSERT_EQ(host.texts.size(), 1);
+    EXPECT_TRUE(host.texts[0].startsWith(QStringLiteral("3DMMC.3D is a card file for the board, not a project")))
+        << host.texts[0].toStdString();
+    EXPECT_EQ(app->items.count(), 1);
+    EXPECT_TRUE(app->module.Str_SavePatch.isEmpty());
+    EXPECT_EQ(host.languageChanges, 1);
 }
 
 TEST_F(MainCommandsTest, ClockButtonIsRefusedForControllerModelFour)

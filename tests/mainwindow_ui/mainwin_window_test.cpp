@@ -5,12 +5,15 @@
 #include "pipeline/FrameEngine.h"
 #include "pipeline/StandIns.h"
 #include "pipeline/ui/CreationPanel.h"
+#include "mainwindow/ui/MainPictures.h"
 #include "mainwindow/ui/MainWidgets.h"
 #include "platform/System.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -257,3 +260,100 @@ TEST_F(MainWindowTest, FrameLoopShowsTheSelectedItemMagnifiedWithItsGrid)
 }
 
 } // namespace
+
+namespace {
+
+class MainWindowProjectTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        win->fileDialog = [this](bool save, const QString& title, const QString& folder) {
+            dialogs << QStringLiteral("%1|%2|%3").arg(save ? "save" : "open", title, folder);
+            return save ? savePath : openPath;
+        };
+        win->textBox = [this](const QString& text) { texts << text; };
+    }
+    QString savePath, openPath;
+    QStringList dialogs, texts;
+};
+
+} // namespace
+
+TEST_F(MainWindowProjectTest, ClosingWithUnsavedWorkAndCancelKeepsTheWindowAndTheWork)
+{
+    app->settings.Zaban = LangEnglish;
+    runStartup();
+    click(win->button(BtnAddHorizontal));
+    ASSERT_EQ(app->items.count(), 1);
+    EXPECT_FALSE(win->close());
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(app->items.count(), 1);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0], QStringLiteral("save|Save the current project first|") + QDir::homePath());
+    // The close key and Alt+F4 go the same way.
+    click(win->windowKey(KeyClose), Qt::LeftButton, QPoint(5, 5));
+    keyClick(win.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(dialogs.size(), 3);
+
+    // New asks the same and Cancel cancels it.
+    click(win->button(BtnNew), Qt::LeftButton, QPoint(5, 5));
+    EXPECT_EQ(app->items.count(), 1);
+    EXPECT_EQ(dialogs.size(), 4);
+
+    // Saved, the window closes.
+    savePath = dir.filePath("work.VK3");
+    EXPECT_TRUE(win->close());
+    EXPECT_TRUE(QFileInfo::exists(savePath));
+}
+
+TEST_F(MainWindowProjectTest, AProjectInAnotherLanguageTurnsTheWholeWindowToIt)
+{
+    app->settings.Zaban = LangTurkish;
+    runStartup();
+    click(win->button(BtnAddHorizontal));
+    savePath = dir.filePath("turkish.VK3");
+    ASSERT_TRUE(win->commands().Save_Project());
+    win->commands().New_Project();
+    app->settings.Zaban = LangEnglish;
+    win->languageChanged();
+    const QImage english = win->button(BtnNew)->picture();
+    EXPECT_EQ(english, mainButtonPicture(nullptr, BtnNew, false, LangEnglish));
+
+    openPath = savePath;
+    click(win->button(BtnOpen), Qt::LeftButton, QPoint(5, 5));
+    EXPECT_EQ(app->settings.Zaban, LangTurkish);
+    for (int i : {int(BtnNew), int(BtnOpen), int(BtnSave), int(BtnAddHorizontal)})
+        EXPECT_EQ(win->button(i)->picture(), mainButtonPicture(nullptr, i, false, LangTurkish)) << i;
+    EXPECT_NE(win->button(BtnNew)->picture(), english);
+    // The Open dialog opened in the project's folder.
+    EXPECT_EQ(dialogs.last(), QStringLiteral("open|Open a project|") + dir.path());
+}
+
+TEST_F(MainWindowProjectTest, TheContextMenuIsLegibleAndNoEntryIsCut)
+{
+    runStartup();
+    click(win->button(BtnAddHorizontal));
+    click(win->slotBox(0), Qt::RightButton, QPoint(10, 40));
+    auto* menu = static_cast<RightClickMenu*>(win->contextMenu());
+    ASSERT_TRUE(menu->isVisible());
+    const QImage shot = menu->grab().toImage();
+    for (int m = 0; m < 5; ++m) {
+        QLabel* l = menu->entry(m);
+        const QColor text = l->palette().color(QPalette::Active, QPalette::WindowText);
+        const QColor back = l->palette().color(QPalette::Window);
+        EXPECT_GT(std::abs(back.lightness() - text.lightness()), 128) << m;
+        EXPECT_TRUE(menu->rect().contains(l->geometry())) << m;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()) + l->contentsMargins().left(), l->width()) << m;
+    }
+    // On the screen: dark text pixels inside the light first entry.
+    const QRect first = menu->entry(0)->geometry();
+    int dark = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 10);
+    // The menu stays inside the window.
+    EXPECT_TRUE(win->rect().contains(menu->geometry()));
+}
