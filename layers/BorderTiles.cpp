@@ -178,14 +178,16 @@ void Load_Image_Frame(FrameTileLibrary& library, const QString& folder)
     library.tileFiles.clear();
     library.skippedFiles.clear();
 
-    // 3. The folder.
-    if (!folderExists(folder))
+    // 3. The folder (none: the built-in tiles only, and the disk is not touched).
+    if (!folder.isEmpty() && !folderExists(folder))
         createFolders(folder);
 
     // 4. The file list: "*.BMP" in any letter case, ascending by name.
     library.File_ImgFrame_Path = folder;
     QDir dir(folder);
-    QStringList names = dir.entryList(QStringList() << QStringLiteral("*.bmp"), QDir::Files,
+    QStringList names;
+    if (!folder.isEmpty())
+        names = dir.entryList(QStringList() << QStringLiteral("*.bmp"), QDir::Files,
                                       QDir::Name | QDir::IgnoreCase);
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const QString& n) { return !n.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive); }),

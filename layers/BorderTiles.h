@@ -70,7 +70,8 @@ struct FrameTileLibrary {
 // Rebuilds the library from `folder` (created when missing): the built-in
 // tiles, then every readable "*.BMP" file up to the library's limit. A file
 // that cannot be read as a tile is skipped and named in skippedFiles. The
-// design previews are left as they are.
+// design previews are left as they are. An empty folder name gives the
+// built-in tiles only.
 void Load_Image_Frame(FrameTileLibrary& library, const QString& folder);
 
 // The tile folder of the user.

@@ -8,6 +8,7 @@
 // for) and loads the selected item's layer pictures when its settings differ
 // from those of the last load.
 #include "foundation/Settings.h"
+#include "layers/BorderLayer.h"
 #include "mainwindow/ItemList.h"
 #include "pipeline/FrameInterfaces.h"
 #include "pipeline/FrameState.h"
@@ -48,12 +49,21 @@ public:
 
     const LayerContext& context() const { return c_; }
 
+    // The border frames: the tile library (read on first use), the templates
+    // and the border pictures.
+    BorderLayer& borders()
+    {
+        borders_.prepare(c_.paths);
+        return borders_;
+    }
+
 private:
     // The selected item, or null when the selection lies outside the list.
     const LstItem* selected() const;
 
     LayerContext c_;
     std::int16_t animationWidth_ = 0;
+    BorderLayer borders_;
 };
 
 } // namespace px
