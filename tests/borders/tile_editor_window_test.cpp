@@ -6,6 +6,7 @@
 #include "platform/System.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -67,6 +68,19 @@ TEST_F(EditorWindow, LettersSavedAsTheNextTileAndSelectedByNumber)
     EXPECT_EQ(borders.library().tileCount(), 19);
     EXPECT_EQ(*borders.library().tile(19), w.model().strip());
     EXPECT_EQ(tileFiles(), QStringList({"00.BMP"}));
+
+    // The new tile runs along the board's top edge.
+    LstItem item;
+    item.CharChob = std::int16_t(w.outcome().tileNumber);
+    item.ColorCharchob = 1;
+    item.CharchobTop = 1;
+    FrameSurfaces s;
+    borders.Create_Gab_Dor(item, 128, 32, s, makePixel(40, 40, 40));
+    ASSERT_EQ(s.Pic_FrameUP.height(), 5);
+    for (int x = 0; x < 128; ++x)
+        EXPECT_EQ(s.Pic_FrameUP.image.pixel(x, 1), w.model().strip().pixel(x % 18, 1)) << x;
+    if (const QString dir = qEnvironmentVariable("PIXORA_LOOK_DIR"); !dir.isEmpty())
+        QFile::copy(paths.dataDir + "/Frame/00.BMP", dir + "/00.BMP");
 }
 
 TEST_F(EditorWindow, EscAndADarkTileWriteNothing)

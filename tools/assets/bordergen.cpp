@@ -473,7 +473,8 @@ QImage flower()
             for (int x = 0; x < 6; ++x) {
                 const double dx = 5.5 - (flipX ? 5 - x : x), dy = 5.5 - (flipY ? 5 - y : y);
                 const double d = std::sqrt(dx * dx + dy * dy);
-                QColor c = d > 5.6 ? White : d > 4.4 ? Red : Black;
+                // Outside the curve dark (it hides the square corner of the outline), the curve lit.
+                QColor c = d > 5.5 ? Black : d > 4.5 ? Red : d > 3.5 ? Black : White;
                 img.setPixelColor(ox + x, oy + y, c);
             }
     };
@@ -481,7 +482,7 @@ QImage flower()
     roundCorner(0, 26, false, true);
     roundCorner(48, 0, true, false);
     // The flower in its box at (35, 6).
-    const double cx = 35 + 15, cy = 6 + 10;
+    const double cx = 35 + 15, cy = 6 + 9.5;
     QPainterPath stem;
     stem.moveTo(cx, cy + 4);
     stem.cubicTo(cx - 2, cy + 10, cx + 6, cy + 12, cx + 8, 6 + 25);
@@ -492,16 +493,17 @@ QImage flower()
     leaf.quadTo(cx - 4, cy + 13, cx + 1, cy + 9);
     pen.fill(leaf, Black);
     pen.stroke(leaf, Red, 1);
-    for (int k = 0; k < 6; ++k) {
-        const double a = k * 2 * Pi / 6;
-        pen.disc(cx + 5.5 * std::cos(a), cy + 5.5 * std::sin(a), 3.6, Black);
+    for (int k = 0; k < 5; ++k) {
+        const double a = -Pi / 2 + k * 2 * Pi / 5;
+        pen.disc(cx + 6 * std::cos(a), cy + 6 * std::sin(a), 4.2, Black);
     }
-    for (int k = 0; k < 6; ++k) {
-        const double a = k * 2 * Pi / 6;
+    for (int k = 0; k < 5; ++k) {
+        const double a = -Pi / 2 + k * 2 * Pi / 5;
         QPainterPath petal;
-        petal.addEllipse(QPointF(cx + 5.5 * std::cos(a), cy + 5.5 * std::sin(a)), 2.6, 2.6);
+        petal.addEllipse(QPointF(cx + 6 * std::cos(a), cy + 6 * std::sin(a)), 3.4, 3.4);
         pen.stroke(petal, Red, 1);
     }
+    pen.disc(cx, cy, 3.2, Black);
     pen.disc(cx, cy, 2.5, Red);
     return img;
 }
