@@ -68,7 +68,7 @@ QImage tabPicture(const QString& caption, int lang, bool dots)
 {
     QImage img(77, 22, QImage::Format_RGB32);
     img.fill(QColor(60, 62, 66));
-    QPainter p(&img);
+    QPainter p;
     beginSmooth(p, img);
     // A small LED mark: a letter of dots, or a few dots.
     p.setPen(Qt::NoPen);
@@ -83,7 +83,7 @@ QImage backspacePicture(bool down)
 {
     QImage img(142, 27, QImage::Format_RGB32);
     img.fill(Panel);
-    QPainter p(&img);
+    QPainter p;
     beginSmooth(p, img);
     p.setPen(QPen(PanelEdge, 1));
     p.setBrush(down ? QColor(50, 52, 56) : QColor(70, 72, 78));

@@ -162,3 +162,16 @@ TEST(RoundedCorners, DamagedRoundnessFallsBackOrStaysBounded)
     EXPECT_EQ(f.right.size(), 10u);
     EXPECT_EQ(f.right.front().height(), 128);
 }
+
+TEST(RoundedCorners, AnAngleStepOfZeroOrLessDrawsSquareCorners)
+{
+    // r = 2.55 x 256 = 652.8: the angle step 32 / r - 0.1 is below zero.
+    PictureBox crate, left, strip, mask;
+    strip.image = Surface(3, 512 + 6, Red);
+    std::vector<Surface> right, leftList;
+    CreateGabAnimation(crate, left, strip, mask, 255, 512, Key, right, leftList);
+    ASSERT_EQ(right.size(), 8u);
+    EXPECT_EQ(right.front().width(), 3);
+    EXPECT_EQ(right.front().pixel(0, 0), Key);   // the square corner's cut
+    EXPECT_EQ(left.width(), 3);
+}
