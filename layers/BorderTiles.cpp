@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -121,6 +122,10 @@ Surface readTile(const QString& path)
     // A tile of the largest accepted size as a 32-bit bitmap stays far below this.
     constexpr qint64 MaxTileFileBytes = 1 << 20;
     if (QFileInfo(path).size() > MaxTileFileBytes)
+        return {};
+    // The size the file claims, before anything is decoded.
+    const QSize claimed = QImageReader(path).size();
+    if (claimed.isValid() && (claimed.width() > MaxTileWidth || claimed.height() > MaxTileHeight))
         return {};
     PictureResult r = loadPicture(path);
     if (!r.ok() || r.surface.isNull() || r.surface.width() > MaxTileWidth || r.surface.height() > MaxTileHeight)

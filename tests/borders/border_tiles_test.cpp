@@ -130,10 +130,20 @@ TEST_F(TileFolder, UnreadableOrOversizedFilesAreSkipped)
     bad.close();
     write("01.BMP", Surface(3000, 2, Red));   // wider than any tile
     write("02.BMP", Surface(9, 3, Red));
+    // A header alone that claims 16000 x 16000 pixels: refused before decoding.
+    QByteArray header("BM", 2);
+    const auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) header.append(char((v >> (8 * i)) & 0xFF)); };
+    le32(54); le32(0); le32(54); le32(40); le32(16000); le32(16000);
+    header.append("\x01\x00\x18\x00", 4);
+    le32(0); le32(0); le32(0); le32(0); le32(0); le32(0);
+    QFile huge(folder() + "/03.BMP");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(header);
+    huge.close();
     FrameTileLibrary lib;
     Load_Image_Frame(lib, folder());
     EXPECT_EQ(lib.tileCount(), 19);
     EXPECT_EQ(lib.tile(19)->width(), 9);
-    EXPECT_EQ(lib.fileListCount(), 3);   // the editor names the next file from this count
-    EXPECT_EQ(lib.skippedFiles, QStringList({"00.BMP", "01.BMP"}));
+    EXPECT_EQ(lib.fileListCount(), 4);   // the editor names the next file from this count
+    EXPECT_EQ(lib.skippedFiles, QStringList({"00.BMP", "01.BMP", "03.BMP"}));
 }
