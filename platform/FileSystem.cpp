@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -73,8 +75,20 @@ std::optional<QByteArray> readFileLimited(const QString& path, std::int64_t maxB
         return std::nullopt;
     if (f.size() > maxBytes)
         return std::nullopt;
-    QByteArray bytes = f.read(maxBytes + 1);
-    if (bytes.size() > maxBytes)
+    // Read in pieces rather than asking for the limit at once: a buffer of
+    // the limit's size would be allocated even for a small file.
+    QByteArray bytes;
+    constexpr qint64 Piece = 1 << 20;
+    while (true) {
+        const qint64 want = std::min<qint64>(Piece, maxBytes + 1 - bytes.size());
+        const QByteArray piece = f.read(want);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        if (bytes.size() > maxBytes)
+            return std::nullopt;
+    }
+    if (f.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
 }
