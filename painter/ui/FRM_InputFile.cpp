@@ -66,7 +66,7 @@ FRM_InputFile::FRM_InputFile(int W, int H, const Surface& itemPicture, int langu
     setObjectName(QStringLiteral("FRM_InputFile"));
     setWindowTitle(text(Title, language_));
     setLayoutDirection(px::isRightToLeft(language_) ? Qt::RightToLeft : Qt::LeftToRight);
-    setStyleSheet(QStringLiteral("FRM_InputFile { background: rgb(48,48,48); } QRadioButton, QCheckBox { color: "
+    setStyleSheet(QStringLiteral("#FRM_InputFile { background: rgb(48,48,48); } QRadioButton, QCheckBox { color: "
                                  "rgb(230,230,230); }"));
 
     // Pic_Frame_Back: the black preview area; PicZoom centred in it.
