@@ -193,6 +193,9 @@ void FrameEngine::itemStart(int sel, const LstItem& item)
 {
     FramePhases& ph = p_.frame.phases;
     ph.ItemFrameNo = 0;
+    // A centred part plays its whole pause from the item's start, also after
+    // a two-part item or when the item is selected in the middle of a run.
+    ph.CenterProgress = 0;
     clockState_.azanPlace.clear();
     const bool first = sel < 1;
     const LstItem& prev = first ? item : p_.list.record(sel - 1);

@@ -160,12 +160,15 @@ TEST(FrameLoopPass, ItemStartRepeatsWhileProgressStaysAtOrBelowZero)
     }
     EXPECT_EQ(frameNo, (std::vector<double>{1, 1, 1, 1, 1, 2, 3}));
     EXPECT_DOUBLE_EQ(rig.frame.phases.ItemProgress, 0.75);
-    // CenterProgress is never reset by an item start.
+    // CenterProgress starts afresh with the item, whatever the last centred
+    // part left; within the item it runs on.
     Rig c;
-    c.add(makeItem(ItemKind::TextC));
+    c.add(makeItem(ItemKind::TextCH));
     c.frame.phases.CenterProgress = 12.5;
     c.step();
-    EXPECT_DOUBLE_EQ(c.frame.phases.CenterProgress, 13.0);
+    EXPECT_DOUBLE_EQ(c.frame.phases.CenterProgress, 0.5);
+    c.step();
+    EXPECT_DOUBLE_EQ(c.frame.phases.CenterProgress, 1.0);
 }
 
 TEST(FrameLoopPass, PreviewRestartsTheSelectedItemAtItsEnd)
