@@ -168,7 +168,7 @@ TEST(InputFileEditor, ALongAnimationIsCutAtWhatASheetHolds)
     EXPECT_EQ(closed.picture.height(), 16 * 64);
 }
 
-TEST(InputFileEditor, DISABLED_AChunkWithoutAPictureIsSkipped)
+TEST(InputFileEditor, AChunkWithoutAPictureIsSkipped)
 {
     // A graphic control extension followed straight by the next one holds no
     // picture; the frames after it are kept.
