@@ -29,6 +29,8 @@
 #include "pipeline/ui/FrameDriver.h"
 #include "platform/Paths.h"
 #include "platform/ui/WindowPlatform.h"
+#include "texteditors/ui/TextEditorPictures.h"
+#include "texteditors/ui/TextEditors.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
     PictureProvider pictures(pictureOverrideFolders(paths));
     addStartupPictures(pictures);
     addMainWindowPictures(pictures);
+    addTextEditorPictures(pictures);
     UiContext ui(state, settings, pictures);
 
     SettingsDialogHooks settingsHooks;
@@ -106,6 +109,7 @@ int main(int argc, char** argv)
                            a.settings.Zaban, {}};
         a.main.surfaces.Pic_TXT.load(runPaintEditor(paint, a.main.surfaces.Pic_TXT.image, mainWindow.get()));
     });
+    registerTextEditors(editors, &pictures, [&] { return static_cast<QWidget*>(mainWindow.get()); });
     std::unique_ptr<MainFrameHost> frameHost;
     std::unique_ptr<FrameLoop> frameLoop;
     std::unique_ptr<FrameDriver> frameDriver;

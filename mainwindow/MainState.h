@@ -5,6 +5,7 @@
 // the magnified preview that is drawn into Pic_Zoom.
 #include "foundation/ModuleState.h"
 #include "platform/PictureBox.h"
+#include "texteditors/LastTextFont.h"
 
 #include <QString>
 
@@ -54,6 +55,7 @@ struct MainState {
     std::int16_t Int_Tab_Select = 1;         // effect tab showing, 0..8
     std::int16_t Int_Zoom = 1;               // screen pixels per LED in the preview
     QString lastProjectFolder;               // the folder of the last project file chosen in a dialog
+    LastTextFont TxtOldFont;                 // the last font used in a text editor
 
     MainSurfaces surfaces;
 };

@@ -1,0 +1,293 @@
+// The text editor windows offscreen: controls reach the model, every way of
+// closing stores, the kinds' own controls, the two-part window, and the
+// centred editor on a scratch record. With PIXORA_SHOT_DIR set, pictures of
+// the windows with Farsi typed are written there, one per language.
+#include "foundation/PictureProvider.h"
+#include "foundation/ui/WindowHelpers.h"
+#include "mainwindow/AppState.h"
+#include "platform/PictureFile.h"
+#include "texteditors/ui/TextEditorPictures.h"
+#include "texteditors/ui/TextEditorWindow.h"
+#include "texteditors/ui/TextEditors.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace px;
+
+namespace {
+
+const QString Farsi = QStringLiteral("سلام به تابلوی روان خوش آمدید");
+
+struct WindowFixture : ::testing::Test {
+    ModuleState module;
+    LastTextFont last;
+    LstItem item;
+
+    TextEditorEnv env(int W = 128, int H = 32, int colorMode = 3)
+    {
+        TextEditorEnv e;
+        e.W = W;
+        e.H = H;
+        e.colorMode = colorMode;
+        e.fonts = QFontDatabase::families();
+        e.fonts.sort(Qt::CaseInsensitive);
+        return e;
+    }
+    TextEditorUi ui(int lang = 0)
+    {
+        TextEditorUi u;
+        u.lang = lang;
+        u.module = &module;
+        return u;
+    }
+};
+
+void press(QWidget* w, QPoint at = QPoint(2, 2))
+{
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void key(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent e(QEvent::KeyPress, k, mods);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+bool hasLitPixel(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0)
+                return true;
+    return false;
+}
+
+TEST_F(WindowFixture, TypingRendersThePreviewAndEscStoresLikeClose)
+{
+    LstItem viaButton = item;
+    LastTextFont lastButton = last;
+    Surface byButton;
+    {
+        TextEditorModel m(TextEditorKind::Horizontal, env(), lastButton);
+        m.open(viaButton, 0);
+        TextEditorWindow w(m, ui());
+        w.show();
+        w.textBox()->setText(Farsi);
+        w.directionButton(1)->click();
+        w.closeButton(0)->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.closeButtonUsed(), 0);
+        EXPECT_FALSE(w.openPaintRequested());
+        byButton = m.close(viaButton, 0);
+    }
+    TextEditorModel m(TextEditorKind::Horizontal, env(), last);
+    m.open(item, 0);
+    TextEditorWindow w(m, ui());
+    w.show();
+    w.textBox()->setText(Farsi);
+    EXPECT_EQ(m.text, Farsi);
+    EXPECT_TRUE(hasLitPixel(w.preview()->picture()));
+    EXPECT_EQ(w.preview()->picture().height(), 3 * 32);   // zoom 3 by the board height
+    w.directionButton(1)->click();
+    EXPECT_TRUE(m.rightToLeft);
+    key(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.closeButtonUsed(), -1);
+    EXPECT_EQ(m.close(item, 0), byButton);
+    EXPECT_EQ(item, viaButton);
+}
+
+TEST_F(WindowFixture, AltF4ClosesAndTheSecondButtonAsksForThePictureEditor)
+{
+    TextEditorModel m(TextEditorKind::Horizontal, env(), last);
+    m.open(item, 0);
+    TextEditorWindow w(m, ui());
+    w.show();
+    key(&w, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(w.isVisible());
+
+    TextEditorModel m2(TextEditorKind::Horizontal, env(), last);
+    m2.open(item, 0);
+    TextEditorWindow w2(m2, ui());
+    w2.show();
+    w2.closeButton(1)->click();
+    EXPECT_TRUE(w2.openPaintRequested());
+}
+
+TEST_F(WindowFixture, ColourLabelsOpenPalettesAndTakeColours)
+{
+    TextEditorModel m(TextEditorKind::Horizontal, env(), last);
+    m.open(item, 0);
+    TextEditorWindow w(m, ui(1));
+    w.show();
+    press(w.colourLabel(ColourRow::Fore, 0));
+    EXPECT_TRUE(w.palette(ColourRow::Fore)->isVisible());
+    press(w.colourLabel(ColourRow::Fore, 2));   // green
+    EXPECT_FALSE(w.palette(ColourRow::Fore)->isVisible());
+    EXPECT_EQ(m.fore, RGB(0, 255, 0));
+    press(w.colourLabel(ColourRow::Back, 0));
+    press(w.previewFrame());                   // a press on the frame hides the palettes
+    EXPECT_FALSE(w.palette(ColourRow::Back)->isVisible());
+}
+
+TEST_F(WindowFixture, SlidersAndSizeComboReachTheModel)
+{
+    TextEditorModel m(TextEditorKind::Horizontal, env(128, 16), last);
+    m.open(item, 0);
+    TextEditorWindow w(m, ui());
+    w.show();
+    EXPECT_EQ(w.upDownSlider()->minimum(), -16);
+    EXPECT_EQ(w.upDownSlider()->maximum(), 16);
+    EXPECT_EQ(w.sizeCombo()->count(), 17);   // 8..24
+    w.upDownSlider()->setValue(-3);
+    EXPECT_EQ(m.upDown, -3);
+    w.deformeSlider()->setValue(20);
+    EXPECT_EQ(m.deforme, 20);
+    w.sizeCombo()->lineEdit()->setText(QString());
+    w.sizeCombo()->lineEdit()->textEdited(QStringLiteral("1"));
+    EXPECT_EQ(m.drawSize, 10);   // the first entry beginning with "1"
+}
+
+TEST_F(WindowFixture, FitOverlaySwitchesFitOff)
+{
+    TextEditorModel m(TextEditorKind::Centred, env(), last);
+    m.open(item, 1);
+    TextEditorWindow w(m, ui());
+    w.show();
+    ASSERT_NE(w.fitBox(), nullptr);
+    EXPECT_TRUE(w.fitBox()->isChecked());
+    EXPECT_FALSE(w.deformeSlider()->isEnabled());
+    press(w.fitOverlay());
+    EXPECT_FALSE(m.fit);
+    EXPECT_TRUE(w.deformeSlider()->isEnabled());
+    EXPECT_EQ(w.preview()->picture().width(), 3 * 128);   // zoom 3 by the board width
+}
+
+TEST_F(WindowFixture, VerticalWindowTakesLinesAsCrLf)
+{
+    TextEditorModel m(TextEditorKind::Vertical, env(), last);
+    m.open(item, 0);
+    TextEditorWindow w(m, ui());
+    w.show();
+    ASSERT_NE(w.blockBox(), nullptr);
+    w.blockBox()->setPlainText(QStringLiteral("A\nB"));
+    EXPECT_EQ(m.text, QStringLiteral("A\r\nB"));
+    w.alignButton(AlignRight)->click();
+    EXPECT_EQ(m.align, AlignRight);
+}
+
+TEST_F(WindowFixture, MultiPageListTicksTypedPages)
+{
+    MultiPageModel pages(env(), last);
+    pages.open(item, Surface());
+    TextEditorWindow w(pages, ui());
+    w.show();
+    ASSERT_NE(w.pageList(), nullptr);
+    EXPECT_EQ(w.pageList()->count(), 20);
+    w.pageList()->setCurrentRow(2);
+    EXPECT_EQ(pages.current(), 2);
+    w.textBox()->setText(QStringLiteral("Page three"));
+    EXPECT_EQ(w.pageList()->item(2)->checkState(), Qt::Checked);
+    EXPECT_EQ(w.pageList()->item(2)->text(), QStringLiteral(" Page three"));
+    w.pageList()->item(2)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(pages.ticked(2));
+}
+
+TEST_F(WindowFixture, TwoPartWindowComposesEditedParts)
+{
+    TextEditorHost host;
+    host.module = &module;
+    host.W = 96;
+    host.H = 32;
+    int calls = 0;
+    FRM_Txt_2Line w(host, Surface(32, 32), [&](bool upper, const Surface&) {
+        ++calls;
+        return upper ? Surface(96, 16, makePixel(255, 255, 255)) : Surface(160, 16, makePixel(0, 255, 0));
+    });
+    w.show();
+    EXPECT_EQ(w.result(), Surface(32, 32));   // untouched: the item picture
+    w.lowerButton()->click();
+    w.upperButton()->click();
+    EXPECT_EQ(calls, 2);
+    const Surface r = w.result();
+    EXPECT_EQ(r.width(), 160);
+    EXPECT_EQ(r.height(), 32);
+    EXPECT_EQ(r.pixel(0, 0), makePixel(255, 255, 255));
+    EXPECT_EQ(r.pixel(0, 16), makePixel(0, 255, 0));
+    key(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(CentredOnScratch, WritesTheScratchRecordAndReturnsABoardPicture)
+{
+    AppState app;
+    app.settings.Width = 64;
+    app.settings.Height = 16;
+    app.settings.ColorCount = 1;
+    LstItem scratch;
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (auto* e = w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+                e->setText(QStringLiteral("Hi"));
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &esc);
+        }
+    });
+    const Surface pic = runCentredTextEditor(app, scratch, nullptr);
+    EXPECT_EQ(pic.width(), 64);
+    EXPECT_EQ(pic.height(), 16);
+    EXPECT_EQ(scratch.TxtLen[1], 2);
+    EXPECT_EQ(scratch.TxtLen[0], 0);
+    EXPECT_EQ(app.main.TxtOldFont.face, scratch.fontName(1).left(scratch.FontNameLen[1]));
+}
+
+TEST_F(WindowFixture, PicturesForEveryLanguage)
+{
+    PictureProvider provider;
+    addTextEditorPictures(provider);
+    const QString dir = qEnvironmentVariable("PIXORA_SHOT_DIR");
+    for (int lang = 0; lang < 5; ++lang) {
+        const QImage skin = textEditorPicture(&provider, QStringLiteral("TextEditor.Skin.H"), lang);
+        EXPECT_EQ(skin.size(), QSize(867, 515));
+        EXPECT_FALSE(textEditorPicture(&provider, QStringLiteral("TextEditor.ClosePaint"), lang).isNull());
+        if (dir.isEmpty())
+            continue;
+        for (const auto kind : {TextEditorKind::Horizontal, TextEditorKind::Centred, TextEditorKind::Vertical}) {
+            LstItem it;
+            LastTextFont lf;
+            lf.size = 20;
+            TextEditorModel m(kind, env(128, 32), lf);
+            m.open(it, kind == TextEditorKind::Centred ? 1 : 0);
+            TextEditorUi u = ui(lang);
+            u.pictures = &provider;
+            TextEditorWindow w(m, u);
+            w.show();
+            if (w.textBox())
+                w.textBox()->setText(Farsi);
+            else
+                w.blockBox()->setPlainText(Farsi + QStringLiteral("\nLED ۱۴۰۵"));
+            w.directionButton(1)->click();
+            w.colourLabel(ColourRow::Marge, 0)->setFocus();
+            press(w.colourLabel(ColourRow::Fore, 0));
+            const char* k = kind == TextEditorKind::Horizontal ? "H" : kind == TextEditorKind::Centred ? "C" : "V";
+            QDir().mkpath(dir);
+            w.grab().save(QStringLiteral("%1/editor_%2_%3.png").arg(dir, QString::fromLatin1(k)).arg(lang));
+        }
+    }
+}
+
+} // namespace
