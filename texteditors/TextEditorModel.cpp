@@ -384,25 +384,6 @@ BlockLayout layoutBlock(const std::vector<double>& widths, const std::vector<int
     return L;
 }
 
-namespace {
-
-void stampMask(Surface& dst, const Surface& mask, int x, int y, Pixel colour)
-{
-    const int x0 = std::max(0, x);
-    const int y0 = std::max(0, y);
-    const int x1 = std::min(dst.width(), x + mask.width());
-    const int y1 = std::min(dst.height(), y + mask.height());
-    for (int yy = y0; yy < y1; ++yy) {
-        const Pixel* m = mask.row(yy - y);
-        Pixel* d = dst.row(yy);
-        for (int xx = x0; xx < x1; ++xx)
-            if (m[xx - x] != 0)
-                d[xx] = colour;
-    }
-}
-
-} // namespace
-
 Surface renderBlock(const TextDrawer& drawer, const QStringList& lines, const FontSpec& font, bool rightToLeft,
                     int W, int V, int align, const TextColours& colours, bool finalRender)
 {
@@ -438,15 +419,7 @@ Surface renderBlock(const TextDrawer& drawer, const QStringList& lines, const Fo
             drawer.draw(mask, x + Reach, L.y[k] + i * h + Reach, rows[k][i], font, colors::White, dir);
         }
     }
-    const PassColours pc = passColours(colours, finalRender);
-    for (int dy = -Reach; dy <= Reach; ++dy)
-        for (int dx = -Reach; dx <= Reach; ++dx)
-            stampMask(block, mask, dx - Reach, dy - Reach, pc.outline);
-    if (pc.recolourOutline)
-        ChangTextColor(block, colours.marge);
-    stampMask(block, mask, -Reach, -Reach, pc.fill);
-    if (pc.recolourFill)
-        ChangTextColor(block, colours.fore);
+    paintTextPasses(block, mask, Reach, colours, finalRender);
     return block;
 }
 

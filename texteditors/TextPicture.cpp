@@ -72,8 +72,9 @@ namespace {
 
 constexpr int OutlineReach = 2;
 
-// Paints `colour` wherever `mask` is lit, the mask's (mx, my) landing on (x, y).
-void stamp(Surface& dst, const Surface& mask, int x, int y, Pixel colour)
+} // namespace
+
+void stampMask(Surface& dst, const Surface& mask, int x, int y, Pixel colour)
 {
     const int x0 = std::max(0, x);
     const int y0 = std::max(0, y);
@@ -88,15 +89,12 @@ void stamp(Surface& dst, const Surface& mask, int x, int y, Pixel colour)
     }
 }
 
-} // namespace
-
 Surface renderTextLine(const TextDrawer& drawer, const TextLineStyle& style, int height)
 {
     const QString S = QLatin1Char(' ') + style.text + QLatin1Char(' ');
     const TextDirection dir = style.rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
     const int width = std::clamp(drawer.measure(S, style.font, dir).width, 1, Surface::MaxSide);
     const int h = std::clamp(height, 1, Surface::MaxSide);
-    const PassColours pc = passColours(style.colours, style.finalRender);
     Surface pic(width, h, style.colours.back.toPixel());
 
     // The glyphs are drawn once into a mask with room for the outline's
@@ -105,15 +103,21 @@ Surface renderTextLine(const TextDrawer& drawer, const TextLineStyle& style, int
     Surface mask(width + 2 * OutlineReach, h + 2 * OutlineReach, colors::Black);
     drawer.draw(mask, OutlineReach, OutlineReach + style.upDown, S, style.font, colors::White, dir);
 
+    paintTextPasses(pic, mask, OutlineReach, style.colours, style.finalRender);
+    return pic;
+}
+
+void paintTextPasses(Surface& pic, const Surface& mask, int reach, const TextColours& colours, bool finalRender)
+{
+    const PassColours pc = passColours(colours, finalRender);
     for (int dy = -OutlineReach; dy <= OutlineReach; ++dy)
         for (int dx = -OutlineReach; dx <= OutlineReach; ++dx)
-            stamp(pic, mask, dx - OutlineReach, -dy - OutlineReach, pc.outline);
+            stampMask(pic, mask, dx - reach, -dy - reach, pc.outline);
     if (pc.recolourOutline)
-        ChangTextColor(pic, style.colours.marge);
-    stamp(pic, mask, -OutlineReach, -OutlineReach, pc.fill);
+        ChangTextColor(pic, colours.marge);
+    stampMask(pic, mask, -reach, -reach, pc.fill);
     if (pc.recolourFill)
-        ChangTextColor(pic, style.colours.fore);
-    return pic;
+        ChangTextColor(pic, colours.fore);
 }
 
 Surface stretchText(const Surface& line, int s)

@@ -58,6 +58,16 @@ struct TextLineStyle {
     bool finalRender = false;
 };
 
+// Paints `colour` wherever `mask` is not black, the mask's top-left corner
+// landing on (x, y). The passes draw the glyphs once into a mask and stamp
+// it: the 25 outline copies and the fill give what drawing 26 times gives.
+void stampMask(Surface& dst, const Surface& mask, int x, int y, Pixel colour);
+
+// The colour passes over a glyph mask drawn with `reach` pixels of margin on
+// every side: the outline stamped at the 25 offsets of -2..2 in both
+// directions, its recolouring, the fill, its recolouring.
+void paintTextPasses(Surface& pic, const Surface& mask, int reach, const TextColours& colours, bool finalRender);
+
 // The text picture (the editors' Pic_Show_Text): " T " drawn on a surface as
 // wide as the text with two blanks and `height` rows, outline pass then fill.
 Surface renderTextLine(const TextDrawer& drawer, const TextLineStyle& style, int height);

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -286,6 +288,16 @@ TEST_F(WindowFixture, PicturesForEveryLanguage)
             const char* k = kind == TextEditorKind::Horizontal ? "H" : kind == TextEditorKind::Centred ? "C" : "V";
             QDir().mkpath(dir);
             w.grab().save(QStringLiteral("%1/editor_%2_%3.png").arg(dir, QString::fromLatin1(k)).arg(lang));
+            if (!qEnvironmentVariableIsEmpty("PIXORA_SHOT_ROOT")) {
+                // Under a virtual display: the whole screen as a person sees it.
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 400)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QProcess::execute(QStringLiteral("import"),
+                                  {QStringLiteral("-window"), QStringLiteral("root"),
+                                   QStringLiteral("%1/screen_%2_%3.png").arg(dir, QString::fromLatin1(k)).arg(lang)});
+            }
         }
     }
 }

@@ -332,6 +332,7 @@ void TextEditorWindow::buildTopRow()
         if (kind == TextEditorKind::Horizontal) {
             reset_ = new QPushButton(textEditorText(QStringLiteral("Reset"), lang), this);
             reset_->setFocusPolicy(Qt::NoFocus);
+            reset_->setAutoDefault(false);
             reset_->setGeometry(x, TopRowY, 60, RowHeight);
             connect(reset_, &QPushButton::clicked, this, [this] { deforme_->setValue(0); });
         } else {
