@@ -4,7 +4,8 @@ namespace px {
 
 FrameLoop::FrameLoop(FrameLoopParts parts)
     : p_(std::move(parts)), code_(std::make_unique<CodeState>()), calendar_(clock_, ovghat_, p_.module.paths),
-      renderers_(p_.list, p_.main, p_.frame.phases),
+      renderers_(ItemRendererParts{p_.list, p_.settings, p_.values, p_.main, p_.frame.phases, p_.module.Int_ColorKey,
+                                   DefaultRandomSeed, nullptr, &p_.frame.flags}),
       layers_(LayerContext{p_.list, p_.settings, p_.frame.phases, p_.frame.surfaces, p_.module.paths,
                            p_.module.Int_ColorKey})
 {
@@ -12,8 +13,7 @@ FrameLoop::FrameLoop(FrameLoopParts parts)
     CreateMajolTable();
     card_ = std::make_unique<EncoderCardOutput>(p_.settings, p_.values, tables_, *code_, p_.module.Str_DesktopPath,
                                                 p_.now, p_.progress);
-    // Until the renderers and clock pictures are in the program, the
-    // stand-ins draw each item's source picture unchanged.
+    // Until the clock pictures are in the program, the stand-ins leave them empty.
     engine_ = std::make_unique<FrameEngine>(FrameEngineParts{p_.host, p_.list, p_.settings, p_.frame, p_.main,
                                                              renderers_, layers_, clocks_, calendar_, *card_,
                                                              p_.tick, p_.now});

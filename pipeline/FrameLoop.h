@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop as the program runs it: the engine on the application's
-// state, with the layers and the renderers the program has (stand-ins for
-// the renderers that are not in yet), the calendar and prayer table of the clock items,
+// state, with the item renderers and the layers the program has, the
+// calendar and prayer table of the clock items,
 // and the encoders' state with the card output to the Desktop folder. The
 // main window provides the host and drives the engine (FrameDriver).
 #include "clock/ClockState.h"
@@ -15,6 +15,7 @@
 #include "pipeline/FrameEngine.h"
 #include "layers/LayerSet.h"
 #include "pipeline/StandIns.h"
+#include "renderers/ItemRendererSet.h"
 
 #include <memory>
 
@@ -56,7 +57,7 @@ private:
     ClockState clock_;
     std::unique_ptr<clsOvghatSharee> ovghat_;
     CoreClockCalendar calendar_;
-    StandInItemRenderers renderers_;
+    ItemRendererSet renderers_;
     LayerSet layers_;
     StandInClockRenderers clocks_;
     std::unique_ptr<EncoderCardOutput> card_;

@@ -8,10 +8,12 @@
 #include "pipeline/FrameEngine.h"
 #include "pipeline/StandIns.h"
 #include "layers/LayerSet.h"
+#include "renderers/ItemRendererSet.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -102,13 +104,91 @@ void prepareCardRun(TabloSettings& settings, BoardValues& values, CodeTables& ta
     code.Int_FrameRepeat = frameRepeatFor(settings);
 }
 
+namespace {
+
+bool usableBoard(const TabloSettings& s)
+{
+    return s.Width > 0 && s.Height > 0 && s.Width <= Surface::MaxSide && s.Height <= Surface::MaxSide;
+}
+
+QString boardError(const TabloSettings& s)
+{
+    return QStringLiteral("The board has no usable size (%1 x %2).").arg(s.Width).arg(s.Height);
+}
+
+// The layers read the strips, foregrounds and side animations from the
+// resource folder of the given folders, else from the program's own.
+Paths layerPaths(Paths paths)
+{
+    if (paths.shareDir.isEmpty() && QCoreApplication::instance())
+        paths.shareDir = shareDirFor(QCoreApplication::applicationDirPath());
+    return paths;
+}
+
+// Everything a run without a window needs around the frame engine: the
+// board values and code tables, the main window's pictures and a host, the
+// renderers, layers and calendar (the program's, or the caller's), the card
+// output into a folder and a tick clock that never moves.
+struct HeadlessRun {
+    struct Choices {
+        ItemRenderers* renderers = nullptr;
+        FrameLayers* layers = nullptr;
+        ClockRenderers* clocks = nullptr;
+        ClockCalendar* calendar = nullptr;
+        Paths paths;
+        std::uint32_t randomSeed = DefaultRandomSeed;
+        QDateTime now;
+        QString outDir;
+    };
+
+    HeadlessRun(ItemList& list, const TabloSettings& boardSettings, const Choices& c)
+        : settings(boardSettings), code(std::make_unique<CodeState>()), main(std::make_unique<MainState>()),
+          frame(std::make_unique<FrameLoopState>()), host(list, *main, *frame, *code),
+          itemRenderers(ItemRendererParts{list, settings, values, main->surfaces, frame->phases, RGB(40, 40, 40),
+                                          c.randomSeed, nullptr, &frame->flags}),
+          layerSet(LayerContext{list, settings, frame->phases, frame->surfaces, layerPaths(c.paths)}),
+          now(fixedNow(c.now))
+    {
+        prepareCardRun(settings, values, tables, *code);
+        if (!c.calendar) {
+            paths = c.paths.cacheDir.isEmpty() ? Paths::forUser() : c.paths;
+            azanCalendar.emplace(clockState, ovghat, *paths);
+        }
+        card = std::make_unique<EncoderCardOutput>(settings, values, tables, *code, c.outDir, now);
+        engine = std::make_unique<FrameEngine>(FrameEngineParts{
+            host, list, settings, *frame, main->surfaces, c.renderers ? *c.renderers : itemRenderers,
+            c.layers ? *c.layers : layerSet, c.clocks ? *c.clocks : standInClocks,
+            c.calendar ? *c.calendar : *azanCalendar, *card, tick, now});
+        sizeWorkPictures(frame->surfaces, settings.Width, settings.Height);
+    }
+
+    TabloSettings settings;
+    BoardValues values;
+    CodeTables tables;
+    std::unique_ptr<CodeState> code;
+    std::unique_ptr<MainState> main;
+    std::unique_ptr<FrameLoopState> frame;
+    HeadlessHost host;
+    ItemRendererSet itemRenderers;
+    LayerSet layerSet;
+    StandInClockRenderers standInClocks;
+    ClockState clockState;
+    std::unique_ptr<clsOvghatSharee> ovghat;
+    std::optional<Paths> paths;
+    std::optional<CoreClockCalendar> azanCalendar;
+    NowSource now;
+    std::unique_ptr<EncoderCardOutput> card;
+    ManualTickClock tick;
+    std::unique_ptr<FrameEngine> engine;
+};
+
+} // namespace
+
 CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, const CardMakerOptions& options)
 {
     CardMakerResult result;
-    TabloSettings settings = boardSettings;
-    if (settings.Width <= 0 || settings.Height <= 0 || settings.Width > Surface::MaxSide
-        || settings.Height > Surface::MaxSide) {
-        result.error = QStringLiteral("The board has no usable size (%1 x %2).").arg(settings.Width).arg(settings.Height);
+    if (!usableBoard(boardSettings)) {
+        result.error = boardError(boardSettings);
         return result;
     }
     if (!folderExists(options.outDir) && !createFolders(options.outDir)) {
@@ -116,66 +196,73 @@ CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, con
         return result;
     }
 
-    BoardValues values;
-    CodeTables tables;
-    auto code = std::make_unique<CodeState>();
-    prepareCardRun(settings, values, tables, *code);
-
-    auto main = std::make_unique<MainState>();
-    auto frame = std::make_unique<FrameLoopState>();
-    HeadlessHost host(list, *main, *frame, *code);
-
-    StandInItemRenderers standInRenderers(list, main->surfaces, frame->phases);
-    // The layers read the strips, foregrounds and side animations from the
-    // resource folder of the given folders, else from the program's own.
-    Paths layerPaths = options.paths;
-    if (layerPaths.shareDir.isEmpty() && QCoreApplication::instance())
-        layerPaths.shareDir = shareDirFor(QCoreApplication::applicationDirPath());
-    LayerSet layerSet(LayerContext{list, settings, frame->phases, frame->surfaces, layerPaths});
-    StandInClockRenderers standInClocks;
-    ClockState clockState;
-    std::unique_ptr<clsOvghatSharee> ovghat;
-    std::optional<Paths> paths;
-    std::optional<CoreClockCalendar> azanCalendar;
-    if (!options.calendar) {
-        paths = options.paths.cacheDir.isEmpty() ? Paths::forUser() : options.paths;
-        azanCalendar.emplace(clockState, ovghat, *paths);
-    }
-
-    const NowSource now = fixedNow(options.now);
+    HeadlessRun run(list, boardSettings,
+                    HeadlessRun::Choices{options.renderers, options.layers, options.clocks, options.calendar,
+                                         options.paths, options.randomSeed, options.now, options.outDir});
     result.cardPath = cardFilePath(options.outDir);
-    EncoderCardOutput card(settings, values, tables, *code, options.outDir, now);
-    ManualTickClock tick;
-
-    FrameEngine engine(FrameEngineParts{host, list, settings, *frame, main->surfaces,
-                                        options.renderers ? *options.renderers : standInRenderers,
-                                        options.layers ? *options.layers : layerSet,
-                                        options.clocks ? *options.clocks : standInClocks,
-                                        options.calendar ? *options.calendar : *azanCalendar, card, tick, now});
-    frame->flags.CheckSetTime = options.checkSetTime ? FlagTrue : FlagFalse;
-    sizeWorkPictures(frame->surfaces, settings.Width, settings.Height);
+    FrameLoopState& frame = *run.frame;
+    frame.flags.CheckSetTime = options.checkSetTime ? FlagTrue : FlagFalse;
     if (gotoHomeSelect(list))
-        host.selectionTaken();
+        run.host.selectionTaken();
 
     // The start pass (a preview pass that ends with the request), then the run.
-    frame->flags.Bol_CrateCode_Start = FlagTrue;
-    engine.step();
+    frame.flags.Bol_CrateCode_Start = FlagTrue;
+    run.engine->step();
     ++result.passes;
-    while (engine.creating() && result.passes < options.passLimit) {
-        engine.step();
+    while (run.engine->creating() && result.passes < options.passLimit) {
+        run.engine->step();
         ++result.passes;
     }
-    result.frames = code->Int_FrameCodeCount();
-    result.framesPerItem = host.framesPerItem;
-    if (engine.creating()) {
-        AbortMMCFile(*code);
+    result.frames = run.code->Int_FrameCodeCount();
+    result.framesPerItem = run.host.framesPerItem;
+    if (run.engine->creating()) {
+        AbortMMCFile(*run.code);
         result.error = QStringLiteral("The run was stopped after %1 passes; no card was written.").arg(result.passes);
-    } else if (!host.refusals.isEmpty()) {
-        result.error = host.refusals.join(QLatin1Char('\n'));
-    } else if (!host.written) {
+    } else if (!run.host.refusals.isEmpty()) {
+        result.error = run.host.refusals.join(QLatin1Char('\n'));
+    } else if (!run.host.written) {
         result.error = QStringLiteral("The run ended without writing the card.");
     }
     return result;
+}
+
+QString playItem(ItemList& list, const TabloSettings& boardSettings, const PlayOptions& options,
+                 const std::function<bool(const PlayedFrame&)>& onFrame)
+{
+    if (!usableBoard(boardSettings))
+        return boardError(boardSettings);
+    if (options.item < 0 || options.item >= list.count())
+        return QStringLiteral("The list has no item %1; it holds %2.").arg(options.item + 1).arg(list.count());
+
+    // A card run codes into a private folder that is thrown away.
+    QTemporaryDir scratch;
+    if (options.card && !scratch.isValid())
+        return QStringLiteral("No temporary folder can be made for the card run.");
+    HeadlessRun run(list, boardSettings,
+                    HeadlessRun::Choices{nullptr, nullptr, nullptr, nullptr, options.paths, options.randomSeed,
+                                         options.now, options.card ? scratch.path() : QString()});
+    list.ListIndex = options.item;
+    alignWindow(list);
+    run.host.selectionTaken();
+    FrameLoopState& frame = *run.frame;
+    if (options.card) {
+        // As the run's start pass leaves it, but on this item.
+        frame.flags.Bol_CrateCode = FlagTrue;
+        frame.flags.Bol_PlaneToggle = FlagFalse;
+        run.card->beginRun();
+    }
+    for (int n = 1; n <= options.frames; ++n) {
+        run.engine->step();
+        if (!run.host.refusals.isEmpty())
+            return run.host.refusals.join(QLatin1Char('\n'));
+        const bool ended = frame.phases.ItemProgress == EndOfItem;
+        if (!onFrame(PlayedFrame{n, frame.phases.ItemProgress, ended, frame.surfaces.Pic_Show.image}))
+            break;
+        // The next pass of a card run would code the next item.
+        if (options.card && ended)
+            break;
+    }
+    return {};
 }
 
 } // namespace px

@@ -10,10 +10,12 @@
 #include "pipeline/FrameInterfaces.h"
 #include "pipeline/FrameList.h"
 #include "pipeline/ModuleTables.h"
+#include "renderers/RandomSource.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace px {
@@ -27,8 +29,7 @@ struct CardMakerOptions {
     QDateTime now;            // the clock of the run: card header and clock items
     QString outDir;           // the card goes to outDir/3DMMC.3D
     bool checkSetTime = false;
-    // Renderers and layers to draw with; when null, the stand-ins of the
-    // renderers and the program's layers.
+    // Renderers and layers to draw with; the program's when null.
     ItemRenderers* renderers = nullptr;
     FrameLayers* layers = nullptr;
     ClockRenderers* clocks = nullptr;
@@ -37,6 +38,8 @@ struct CardMakerOptions {
     // `calendar` is null); the user's folders when cacheDir is empty. The
     // layers read their pictures from shareDir (the program's when empty).
     Paths paths;
+    // Seed of the renderers' random source (the shake of a page change).
+    std::uint32_t randomSeed = DefaultRandomSeed;
     // Stop after this many passes (a guard for hostile projects).
     std::int64_t passLimit = 50'000'000;
 };
@@ -52,5 +55,29 @@ struct CardMakerResult {
 // Runs the whole run for `list` (whose first item is selected for it) on a
 // board of `settings`.
 CardMakerResult makeCard(ItemList& list, const TabloSettings& settings, const CardMakerOptions& options);
+
+// Playing one item without a window, pass by pass, through the same engine
+// as the program: as the preview plays it (an item that has ended plays
+// again), or as a card run codes it (the run stops when the item ends).
+struct PlayOptions {
+    int item = 0;         // index in the list
+    int frames = 1;       // passes to run
+    bool card = false;
+    QDateTime now;        // the clock of clock items
+    Paths paths;          // folders of the prayer caches; the user's when empty
+    std::uint32_t randomSeed = DefaultRandomSeed;
+};
+
+struct PlayedFrame {
+    int number = 0;             // 1, 2, ...
+    double progress = 0;        // ItemProgress after the pass
+    bool ended = false;         // the pass gave the end signal
+    const Surface& frame;       // the composed frame, one pixel per LED
+};
+
+// Calls onFrame after every pass until it returns false or the passes are
+// done. Returns an error text, empty on success.
+QString playItem(ItemList& list, const TabloSettings& settings, const PlayOptions& options,
+                 const std::function<bool(const PlayedFrame&)>& onFrame);
 
 } // namespace px

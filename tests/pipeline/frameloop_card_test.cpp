@@ -6,6 +6,7 @@
 #include "mainwindow/ProjectFile.h"
 #include "pipeline/CardMaker.h"
 #include "pipeline/HeadlessCardRun.h"
+#include "renderers/StandInRenderer.h"
 
 #include "support/QtPrinters.h"
 
@@ -72,7 +73,7 @@ int standInPasses(double step)
 {
     double progress = 0;
     int passes = 0;
-    while (progress < StandInItemRenderers::StandInLength) {
+    while (progress < StandInSteps) {
         progress += step;
         ++passes;
     }
@@ -132,15 +133,16 @@ TEST(FrameLoopCard, SmallProjectGivesACardTheDecoderReads)
     const CardMakerResult r = makeCard(project.list, project.settings, options);
     ASSERT_TRUE(r.error.isEmpty()) << r.error;
 
-    // Stand-in items last until their progress reaches 64: H 64 passes, V
-    // 113 (4/7 a pass: 112 sevenths of 4 add up to just under 64), Input 256
-    // (1/4 a pass); two frames a pass (one plane, repetition 2). The clock
-    // item (ClockTime 1) has a table pass of 84 pictures and 100 split passes
-    // of two frames.
+    // The horizontal text (200 wide, one pixel a pass) runs until its
+    // progress passes 1.5 W + 200 = 392: 393 passes. Stand-in items last
+    // until their progress reaches 64: V 113 (4/7 a pass: 112 sevenths of 4
+    // add up to just under 64), Input 256 (1/4 a pass); two frames a pass
+    // (one plane, repetition 2). The clock item (ClockTime 1) has a table
+    // pass of 84 pictures and 100 split passes of two frames.
     EXPECT_EQ(standInPasses(4.0 / 7), 113);
-    const std::vector<int> expected = {2 * 64, 2 * 113, 2 * 256, 84 + 200};
+    const std::vector<int> expected = {2 * 393, 2 * 113, 2 * 256, 84 + 200};
     EXPECT_EQ(r.framesPerItem, expected);
-    EXPECT_EQ(r.frames, 128 + 226 + 512 + 284);
+    EXPECT_EQ(r.frames, 786 + 226 + 512 + 284);
 
     const QByteArray card = readAll(r.cardPath);
     ASSERT_GT(card.size(), 216);
@@ -245,7 +247,7 @@ TEST(FrameLoopCard, MakeCardToolWritesTheSameCardTwice)
         tool.start(PIXORA_TOOL_PATH, {"make-card", projectPath, "--now", "2026-12-17T09:30:00", "--out", out});
         ASSERT_TRUE(tool.waitForFinished(120000));
         EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        EXPECT_TRUE(tool.readAllStandardOutput().contains("frames=1150"));
+        EXPECT_TRUE(tool.readAllStandardOutput().contains("frames=1808"));
         cards[run] = readAll(out + "/3DMMC.3D");
     }
     EXPECT_FALSE(cards[0].isEmpty());

@@ -1,4 +1,4 @@
-// The frame loop as the program wires it: the engine with the stand-ins, the
+// The frame loop as the program wires it: the engine with the item renderers, the
 // encoders and the card output to the Desktop folder, driven by the timer
 // driver as the window drives it.
 #include "frameloop_fakes.h"
@@ -50,8 +50,9 @@ TEST(FrameLoopWiring, CreateFileForMmcWritesTheCardToTheDesktop)
         driver.tick();
     ASSERT_EQ(rig.host.messages.size(), 1u);
     EXPECT_EQ(rig.host.messages[0], std::make_pair(1, 2));
-    // 64 passes of the horizontal text, 256 of the input file, a frame each.
-    EXPECT_EQ(loop.code().Int_FrameCodeCount(), 64 + 256);
+    // 161 passes of the horizontal text (until its progress passes 1.5 W + its
+    // width of 64), 256 of the input file, a frame each.
+    EXPECT_EQ(loop.code().Int_FrameCodeCount(), 161 + 256);
     QFile card(dir.filePath("Desktop/3DMMC.3D"));
     ASSERT_TRUE(card.open(QIODevice::ReadOnly));
     EXPECT_EQ(card.read(7), QByteArray("VESMOR "));

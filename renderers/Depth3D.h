@@ -1,0 +1,33 @@
+#pragma once
+// The 3D depth effect: behind the full-bright layer, a run of half-bright
+// copies of it shrinks towards the middle of the picture, so that the letters
+// seem extruded into the board.
+#include "platform/PictureBox.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace px {
+
+// The depth factor of an item from its 3D setting ("Non", "64 Level",
+// "128 Level", "256 Level") and the board's base depth.
+double Find3DDepth(std::uint8_t effectl3D, double baseDepth3D);
+
+// The rectangles of the depth copies, smallest first, as each member of the
+// family draws them onto the content picture. Wr x Hr is the reference size;
+// W x H the board. A start scale far below 0 only skips the copies that
+// would draw nothing.
+std::vector<Rect> depthCopiesCenter(int Wr, int Hr, int W, int H, double depth3D);
+std::vector<Rect> depthCopiesHorizantal(int Wr, int H, int W, double depth3D);
+
+// On entry the content picture holds the layer (black = nothing) and the
+// depth picture its half-bright twin at the same place, both the size of
+// the work picture. On return the content picture holds the depth copies
+// with the layer on top, and the work picture a copy of the layer.
+void Create3DHorizantal(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H,
+                        double depth3D);
+void Create3DVertical(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H,
+                      double depth3D);
+void Create3DCenter(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H, double depth3D);
+
+} // namespace px

@@ -1,0 +1,47 @@
+#include "renderers/RendererSteps.h"
+
+#include "renderers/RenderMath.h"
+
+namespace px {
+
+using namespace render;
+
+int blinkFrameIndex(std::int16_t s, double itemFrameNo, int n)
+{
+    if (n <= 0)
+        return 0;
+    const int speed = s > 4 ? 4 : s;
+    const int d = 5 - speed;
+    const int f = idiv(imod(nearest(itemFrameNo), int(std::min<std::int64_t>(std::int64_t(n) * d, 1 << 30))), d);
+    return f >= 0 && f < n ? f : 0;
+}
+
+void clearBox(PictureBox& box)
+{
+    box.picture = Surface();
+    box.image.fill(box.backColor);
+}
+
+void placeStrip(PictureBox& content, PictureBox& depth, const BlinkSource& source, int f, Pixel colorKey, int dx,
+                int dy, int sx, int sy, int w, int h, Pixel key)
+{
+    placeBlinkFrame(content.image, dx, dy, w, h, source.frame(f, colorKey), sx, sy, key);
+    placeBlinkFrame(depth.image, dx, dy, w, h, source.twin(colorKey), sx, sy, key);
+}
+
+void boardWindow(PictureBox& target, const PictureBox& content, int mx, int my, int W, int H, bool opaque)
+{
+    if (opaque)
+        bitBlt(target.image, 0, 0, W, H, content.image, mx, my);
+    else
+        transparentBlt(target.image, 0, 0, W, H, content.image, mx, my, W, H, colors::Black);
+}
+
+void endSignal(FramePhases& phases, bool resetFrameNo)
+{
+    phases.ItemProgress = EndOfItem;
+    if (resetFrameNo)
+        phases.ItemFrameNo = 0;
+}
+
+} // namespace px
