@@ -5,7 +5,7 @@ namespace px {
 FrameLoop::FrameLoop(FrameLoopParts parts)
     : p_(std::move(parts)), code_(std::make_unique<CodeState>()), calendar_(clock_, ovghat_, p_.module.paths),
       renderers_(ItemRendererParts{p_.list, p_.settings, p_.values, p_.main, p_.frame.phases, p_.module.Int_ColorKey,
-                                   DefaultRandomSeed, nullptr, &p_.frame.flags}),
+                                   DefaultRandomSeed, nullptr, &p_.frame.flags, maskFolderIn(p_.module.paths)}),
       layers_(LayerContext{p_.list, p_.settings, p_.frame.phases, p_.frame.surfaces, p_.module.paths,
                            p_.module.Int_ColorKey})
 {

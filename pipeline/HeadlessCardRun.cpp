@@ -145,7 +145,7 @@ struct HeadlessRun {
         : settings(boardSettings), code(std::make_unique<CodeState>()), main(std::make_unique<MainState>()),
           frame(std::make_unique<FrameLoopState>()), host(list, *main, *frame, *code),
           itemRenderers(ItemRendererParts{list, settings, values, main->surfaces, frame->phases, RGB(40, 40, 40),
-                                          c.randomSeed, nullptr, &frame->flags}),
+                                          c.randomSeed, nullptr, &frame->flags, maskFolderIn(layerPaths(c.paths))}),
           layerSet(LayerContext{list, settings, frame->phases, frame->surfaces, layerPaths(c.paths)}),
           now(fixedNow(c.now))
     {

@@ -10,7 +10,10 @@
 
 namespace px {
 
-ItemRendererSet::ItemRendererSet(ItemRendererParts parts) : p_(std::move(parts)), random_(p_.randomSeed) {}
+ItemRendererSet::ItemRendererSet(ItemRendererParts parts)
+    : p_(std::move(parts)), random_(p_.randomSeed), ownMasks_(p_.maskFolder)
+{
+}
 
 RenderContext ItemRendererSet::context()
 {
@@ -40,7 +43,7 @@ RenderContext ItemRendererSet::context()
     c.center = BlinkSource{&centerSet_, &m.PicOrginalFrameCenter[0].image, &m.PicOrginalFrameCenter3D[0].image};
     c.corners = &corners_;
     c.random = &random_;
-    c.masks = p_.masks;
+    c.masks = p_.masks ? p_.masks : &ownMasks_;
     return c;
 }
 

@@ -28,10 +28,13 @@ struct ItemRendererParts {
     FramePhases& phases;
     ColorRef colorKey = RGB(40, 40, 40);  // Int_ColorKey
     std::uint32_t randomSeed = DefaultRandomSeed;  // the shake of the page changes
-    const MaskStrips* masks = nullptr;    // the page changes' mask strips; none drawn when null
+    // The mask strips of the page changes: these when given, else read from
+    // maskFolder when first needed (none drawn when it is empty).
+    const MaskStrips* masks = nullptr;
     // The frame loop's flags: the random source starts again from its seed
     // whenever a card run starts, so two runs of a project give one card.
     const FrameFlags* flags = nullptr;
+    QString maskFolder;
 };
 
 class ItemRendererSet final : public ItemRenderers {
@@ -65,6 +68,7 @@ private:
     CornerPoints corners_;
     SeededRandom random_;
     bool creating_ = false;
+    MaskStrips ownMasks_;
 };
 
 } // namespace px
