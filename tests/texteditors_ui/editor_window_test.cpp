@@ -5,6 +5,7 @@
 #include "foundation/PictureProvider.h"
 #include "foundation/ui/WindowHelpers.h"
 #include "mainwindow/AppState.h"
+#include "mainwindow/ItemList.h"
 #include "platform/PictureFile.h"
 #include "texteditors/ui/TextEditorPictures.h"
 #include "texteditors/ui/TextEditorWindow.h"
@@ -300,6 +301,120 @@ TEST_F(WindowFixture, PicturesForEveryLanguage)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Finds the open editor, types into its text box and closes it with its
+// first button.
+void typeAndClose(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* w = qobject_cast<TextEditorWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        if (w->textBox())
+            w->textBox()->setText(text);
+        else
+            w->blockBox()->setPlainText(text);
+        w->directionButton(1)->click();
+        w->closeButton(0)->click();
+    });
+}
+
+// The part editor opened from the two-part window: typed into and closed.
+void typeAndCloseNested()
+{
+    QTimer::singleShot(0, [] {
+        auto* w = qobject_cast<TextEditorWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->model().env().H, 16);   // half the board
+        w->textBox()->setText(QStringLiteral("LED"));
+        w->closeButton(0)->click();
+    });
+}
+
+struct Registered : ::testing::Test {
+    AppState app;
+    EditorRegistry registry;
+
+    void SetUp() override
+    {
+        app.settings.Width = 96;
+        app.settings.Height = 32;
+        app.settings.ColorCount = 3;
+        app.module.FontList = QFontDatabase::families();
+        registerTextEditors(registry, nullptr, nullptr);
+    }
+    int add(ItemKind kind)
+    {
+        addItem(app.items, app.main, kind, app.settings);
+        return app.items.ListIndex;
+    }
+};
+
+TEST_F(Registered, HorizontalItemTakesTheFarsiTextAndItsPicture)
+{
+    const int index = add(ItemKind::TextH);
+    const EditorFunction* editor = registry.editor(ItemKind::TextH);
+    ASSERT_NE(editor, nullptr);
+    app.module.Bol_OpenPaint = FlagTrue;
+    typeAndClose(Farsi);
+    (*editor)(app, index);
+    const LstItem& item = app.items.record(index);
+    EXPECT_EQ(item.TxtLen[0], Farsi.size());
+    EXPECT_EQ(item.LeftRight[0], 1);
+    EXPECT_EQ(app.module.Bol_OpenPaint, FlagFalse);   // the first close button
+    const Surface& pic = app.main.surfaces.Pic_TXT.image;
+    EXPECT_EQ(pic.height(), 32);
+    EXPECT_GT(pic.width(), 96);
+    EXPECT_TRUE(hasLitPixel(toQImage(pic)));
+}
+
+TEST_F(Registered, EveryTextKindOpensItsEditor)
+{
+    struct {
+        ItemKind kind;
+        int width;   // of the picture handed over
+        int height;
+    } kinds[] = {{ItemKind::TextC, 96, 32}, {ItemKind::TextV, 96, -1}, {ItemKind::TextM, 96, 32}};
+    for (const auto& k : kinds) {
+        const int index = add(k.kind);
+        typeAndClose(QStringLiteral("LED"));
+        (*registry.editor(k.kind))(app, index);
+        const Surface& pic = app.main.surfaces.Pic_TXT.image;
+        EXPECT_EQ(pic.width(), k.width) << int(k.kind);
+        if (k.height > 0)
+            EXPECT_EQ(pic.height(), k.height) << int(k.kind);
+        EXPECT_TRUE(hasLitPixel(toQImage(pic))) << int(k.kind);
+    }
+    // The multi-page item ticked the typed page.
+    EXPECT_EQ(app.items.record(app.items.ListIndex).PageSelected[0], 1);
+}
+
+TEST_F(Registered, TwoPartItemEditsItsLowerPartAtHalfHeight)
+{
+    const int index = add(ItemKind::TextCH);
+    QTimer::singleShot(0, [] {
+        auto* w = qobject_cast<FRM_Txt_2Line*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        typeAndCloseNested();
+        w->lowerButton()->click();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &esc);
+    });
+    (*registry.editor(ItemKind::TextCH))(app, index);
+    EXPECT_EQ(app.settings.Height, 32);   // never halved in the record
+    const Surface& pic = app.main.surfaces.Pic_TXT.image;
+    EXPECT_EQ(pic.height(), 32);
+    // The lower part holds the text; the upper part stays the blank picture.
+    bool lowerLit = false;
+    for (int y = 16; y < 32 && !lowerLit; ++y)
+        for (int x = 0; x < pic.width() && !lowerLit; ++x)
+            lowerLit = pic.pixel(x, y) != 0;
+    EXPECT_TRUE(lowerLit);
+    EXPECT_EQ(app.items.record(index).TxtLen[0], 3);
 }
 
 } // namespace
