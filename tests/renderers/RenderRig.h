@@ -22,7 +22,8 @@ struct RenderRig {
     std::unique_ptr<FrameLoopState> frame = std::make_unique<FrameLoopState>();
     std::unique_ptr<ItemRendererSet> renderers;
 
-    RenderRig(int W, int H, ItemKind kind, const Surface& picture, int colorCount = 1)
+    RenderRig(int W, int H, ItemKind kind, const Surface& picture, int colorCount = 1,
+              const MaskStrips* masks = nullptr)
     {
         settings.Width = std::int16_t(W);
         settings.Height = std::int16_t(H);
@@ -42,7 +43,8 @@ struct RenderRig {
         s.PicOrginalFrameHorizantal3D[0].load(halfBright(picture));
         s.PicOrginalFrameCenter3D[0].load(halfBright(picture));
         renderers = std::make_unique<ItemRendererSet>(
-            ItemRendererParts{list, settings, values, main->surfaces, frame->phases, RGB(40, 40, 40), 1234u});
+            ItemRendererParts{list, settings, values, main->surfaces, frame->phases, RGB(40, 40, 40), 1234u, masks,
+                              nullptr, QString()});
     }
 
     LstItem& item() { return list.record(0); }
@@ -60,6 +62,19 @@ struct RenderRig {
         phases().ItemProgress += step;
         renderers->ShowEffectHorizantal(s.Pic_EffectEnd, s.PicTemp_Horizantal, s.Pic3DHorizantal,
                                         s.Pic3DHorizantalBoad);
+    }
+
+    // One multi-page pass as the frame loop runs it.
+    void multiPagePass(double step)
+    {
+        FrameSurfaces& s = pics();
+        if (phases().ItemProgress <= 0)
+            phases().ItemFrameNo = 0;
+        clearPicture(s.Pic_EffectEnd);
+        phases().ItemFrameNo += 1;
+        phases().ItemProgress += step;
+        renderers->ShowEffectMultiLine(s.Pic_EffectEnd, s.PicTemp_Center, s.PicTemp_Center2, s.PicTemp_Center3,
+                                       s.PicTemp_Center4, s.Pic3DCenter, s.Pic3DCenterBoad);
     }
 };
 
