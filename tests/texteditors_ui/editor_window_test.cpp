@@ -6,6 +6,7 @@
 #include "foundation/ui/WindowHelpers.h"
 #include "mainwindow/AppState.h"
 #include "mainwindow/ItemList.h"
+#include "pipeline/HeadlessCardRun.h"
 #include "platform/PictureFile.h"
 #include "texteditors/ui/TextEditorPictures.h"
 #include "texteditors/ui/TextEditorWindow.h"
@@ -415,6 +416,46 @@ TEST_F(Registered, TwoPartItemEditsItsLowerPartAtHalfHeight)
             lowerLit = pic.pixel(x, y) != 0;
     EXPECT_TRUE(lowerLit);
     EXPECT_EQ(app.items.record(index).TxtLen[0], 3);
+}
+
+} // namespace
+
+namespace {
+
+// Items edited through the registered editors play on the board: the frame
+// loop's passes show lit LEDs from the pictures the editors handed over.
+TEST_F(Registered, EditedItemsPlayOnTheBoard)
+{
+    const QString dir = qEnvironmentVariable("PIXORA_SHOT_DIR");
+    const struct {
+        ItemKind kind;
+        QString text;
+    } items[] = {{ItemKind::TextH, Farsi}, {ItemKind::TextC, QStringLiteral("خوش آمدید")},
+                 {ItemKind::TextV, QStringLiteral("LED\nتابلو")}, {ItemKind::TextM, QStringLiteral("صفحه")}};
+    for (const auto& it : items) {
+        const int index = add(it.kind);
+        typeAndClose(it.text);
+        (*registry.editor(it.kind))(app, index);
+        replaceItemPicture(app.items, index, app.main.surfaces.Pic_TXT.image);
+        // What the item panel's refresh sets on a new item: one repetition.
+        app.items.record(index).CountRepet = 1;
+    }
+    for (int i = 0; i < app.items.count(); ++i) {
+        PlayOptions options;
+        options.item = i;
+        options.frames = 200;
+        options.now = QDateTime(QDate(2026, 12, 18), QTime(10, 0));
+        bool lit = false;
+        const QString error = playItem(app.items, app.settings, options, [&](const PlayedFrame& f) {
+            const bool frameLit = hasLitPixel(toQImage(f.frame));
+            lit = lit || frameLit;
+            if (!dir.isEmpty() && f.number % 50 == 0)
+                savePicture(f.frame, QStringLiteral("%1/play_%2_%3.png").arg(dir).arg(i).arg(f.number), "PNG");
+            return true;
+        });
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(lit) << "item " << i;
+    }
 }
 
 } // namespace
