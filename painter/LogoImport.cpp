@@ -159,3 +159,106 @@ Surface composeLogo(const Surface& adjusted, int EW, int EH, const Placement& p)
 }
 
 } // namespace px
+
+namespace px {
+
+LogoImportModel::LogoImportModel(Surface logo, int editedW, int editedH, int colorCount)
+    : logo_(std::move(logo))
+    , ew_(std::max(1, editedW))
+    , eh_(std::max(1, editedH))
+    , colorCount_(colorCount)
+{
+}
+
+void LogoImportModel::layout(int BW, int BH)
+{
+    corners_.reset();
+    if (page2_)
+        return;
+    const double f = previewFactor(logo_.width(), logo_.height(), std::max(1, BW), std::max(1, BH));
+    const PreviewSize s = previewSize(logo_.width(), logo_.height(), f);
+    preview_ = Surface(s.width, s.height);
+    stretchBlt(preview_, 0, 0, s.width, s.height, logo_, 0, 0, logo_.width(), logo_.height());
+}
+
+bool LogoImportModel::release(double x, double y)
+{
+    if (page2_)
+        return false;
+    const std::optional<Rect> r = corners_.release(x, y, preview_.width(), preview_.height());
+    if (!r)
+        return false;
+    openPage2(*r);
+    return true;
+}
+
+void LogoImportModel::takeWhole()
+{
+    if (!page2_)
+        openPage2(CropCorners::whole(preview_.width(), preview_.height()));
+}
+
+void LogoImportModel::openPage2(const Rect& r)
+{
+    crop_ = Surface(r.w, r.h);
+    bitBlt(crop_, 0, 0, r.w, r.h, preview_, r.x, r.y);
+    page2_ = true;
+    ChangColor();
+}
+
+void LogoImportModel::ChangColor()
+{
+    adjusted_ = px::ChangColor(crop_, colors_, colorCount_);
+}
+
+void LogoImportModel::setColorSlider(int channel, int value)
+{
+    value = std::clamp(value, -100, 100);
+    if (CheckRGB) {
+        colors_.red = colors_.green = colors_.blue = value;
+    } else if (channel == 0) {
+        colors_.red = value;
+    } else if (channel == 1) {
+        colors_.green = value;
+    } else {
+        colors_.blue = value;
+    }
+    ChangColor();
+}
+
+void LogoImportModel::setLight(int value)
+{
+    colors_.light = std::clamp(value, -100, 100);
+    ChangColor();
+}
+
+void LogoImportModel::setThreshold(int value)
+{
+    colors_.threshold = std::clamp(value, 1, 255);
+    ChangColor();
+}
+
+void LogoImportModel::chooseFit(int preset)
+{
+    preset_ = std::clamp(preset, 0, 3);
+    sizes_ = px::fitPreset(preset_, crop_.width(), crop_.height(), ew_, eh_);
+}
+
+void LogoImportModel::setSize(int widthPercent, int heightPercent)
+{
+    sizes_ = {clampPercent(widthPercent), clampPercent(heightPercent)};
+    preset_ = -1;
+    Int_FitMode = -1;
+}
+
+Placement LogoImportModel::placement() const
+{
+    return placeLogo(crop_.width(), crop_.height(), ew_, eh_, sizes_.width, sizes_.height);
+}
+
+Surface LogoImportModel::PicEnd() const
+{
+    return composeLogo(adjusted_, ew_, eh_, placement());
+}
+
+} // namespace px

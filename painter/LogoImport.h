@@ -79,3 +79,61 @@ int clampPercent(int v);
 Surface composeLogo(const Surface& adjusted, int EW, int EH, const Placement& p);
 
 } // namespace px
+
+namespace px {
+
+// The logo import dialog's state from the loaded picture to the placed
+// result: page 1 (preview and crop) and page 2 (colours and placement).
+class LogoImportModel {
+public:
+    LogoImportModel(Surface logo, int editedW, int editedH, int colorCount);
+
+    // Page 1: the preview in a box of BW x BH; clears the first corner.
+    void layout(int BW, int BH);
+    const Surface& PicSelect() const { return preview_; }
+    const CropCorners& corners() const { return corners_; }
+    // A release on the preview; true when it made the crop and page 2 opened.
+    bool release(double x, double y);
+    // Enter on page 1: the whole preview.
+    void takeWhole();
+
+    // Page 2.
+    bool page2() const { return page2_; }
+    const Surface& PicOrginal() const { return crop_; }
+    const Surface& PicChangColor() const { return adjusted_; }
+    const LogoColors& colors() const { return colors_; }
+    // A colour slider moved; with the RGB box ticked the three colour
+    // sliders take the moved one's value.
+    void setColorSlider(int channel, int value);   // 0 red, 1 green, 2 blue
+    void setLight(int value);
+    void setThreshold(int value);
+    bool CheckRGB = false;
+
+    SliderPair sizes() const { return sizes_; }
+    int fitPreset() const { return preset_; }     // -1 after a manual size
+    int Int_FitMode = 0;
+    void chooseFit(int preset);
+    void setSize(int widthPercent, int heightPercent);
+
+    int EW() const { return ew_; }
+    int EH() const { return eh_; }
+    Placement placement() const;
+    // PicEnd: the placed result at the edited picture's size.
+    Surface PicEnd() const;
+
+private:
+    void openPage2(const Rect& r);
+    void ChangColor();
+
+    Surface logo_;
+    int ew_, eh_, colorCount_;
+    Surface preview_;
+    CropCorners corners_;
+    bool page2_ = false;
+    Surface crop_, adjusted_;
+    LogoColors colors_;
+    SliderPair sizes_;
+    int preset_ = 0;
+};
+
+} // namespace px

@@ -4,6 +4,7 @@
 #include "foundation/Strings.h"
 #include "foundation/ui/WindowHelpers.h"
 #include "painter/LogoImport.h"
+#include "painter/ui/FRM_LogoSelect.h"
 #include "platform/FileSystem.h"
 #include "platform/PictureFile.h"
 
@@ -430,9 +431,10 @@ void Frm_Paint::Cmd_LoadImage_Click()
             QMessageBox::warning(this, QStringLiteral("Pixora"), file.error);
         return;
     }
-    if (!importLogo)
-        return;
-    if (const std::optional<Surface> placed = importLogo(file.picture, doc_.pictureWidth(), doc_.pictureHeight())) {
+    const std::optional<Surface> placed =
+        importLogo ? importLogo(file.picture, doc_.pictureWidth(), doc_.pictureHeight())
+                   : runLogoSelect(file.picture, doc_.pictureWidth(), doc_.pictureHeight(), ctx_.colorCount, lang, this);
+    if (placed) {
         doc_.PicShowLogo(*placed);
         refresh();
     }

@@ -158,3 +158,57 @@ TEST(LogoColors, CropNotAMultipleOf8KeepsItsSize)
     EXPECT_EQ(out.height(), 7);
     EXPECT_EQ(out.pixel(12, 6), makePixel(255, 0, 0));
 }
+
+TEST(LogoModel, CropPlaceAndAdjustAPicture)
+{
+    // A 1000 x 500 picture: red left half, white right half.
+    Surface logo(1000, 500, makePixel(250, 250, 250));
+    logo.fillRect(0, 0, 500, 500, makePixel(255, 0, 0));
+    LogoImportModel m(logo, 128, 32, 3);
+    m.layout(600, 400);
+    EXPECT_EQ(m.PicSelect().width(), 600);
+    EXPECT_EQ(m.PicSelect().height(), 300);
+    EXPECT_FALSE(m.release(250, 50));
+    EXPECT_TRUE(m.corners().Bol_FirstPoint);
+    EXPECT_FALSE(m.release(250, 90));     // same column: nothing
+    EXPECT_TRUE(m.release(350, 90));      // 100 x 40 across the border
+    ASSERT_TRUE(m.page2());
+    EXPECT_EQ(m.PicOrginal().width(), 100);
+    EXPECT_EQ(m.PicOrginal().height(), 40);
+    EXPECT_EQ(m.PicChangColor().pixel(0, 0), makePixel(255, 0, 0));
+    EXPECT_EQ(m.PicChangColor().pixel(99, 0), makePixel(255, 255, 255));
+
+    Surface end = m.PicEnd();
+    EXPECT_EQ(end.width(), 128);
+    EXPECT_EQ(end.height(), 32);
+    EXPECT_EQ(end.pixel(0, 0), colors::Black);         // natural size: 100 wide, centred
+    EXPECT_EQ(end.pixel(20, 10), makePixel(255, 0, 0));
+
+    m.chooseFit(1);   // stretch over the whole box
+    EXPECT_EQ(m.fitPreset(), 1);
+    end = m.PicEnd();
+    EXPECT_EQ(end.pixel(0, 0), makePixel(255, 0, 0));
+    EXPECT_EQ(end.pixel(127, 31), makePixel(255, 255, 255));
+
+    m.setSize(50, 50);
+    EXPECT_EQ(m.fitPreset(), -1);
+    EXPECT_EQ(m.Int_FitMode, -1);
+
+    m.CheckRGB = true;
+    m.setColorSlider(0, 30);
+    EXPECT_EQ(m.colors().green, 30);
+    EXPECT_EQ(m.colors().blue, 30);
+    m.setLight(-100);
+    EXPECT_EQ(m.PicChangColor().pixel(0, 0), makePixel(155, 0, 0));   // 30 is quantised to 0 first
+}
+
+TEST(LogoModel, EnterTakesTheWholePreviewOnAOneColourBoard)
+{
+    Surface logo(40, 20, makePixel(200, 100, 40));
+    LogoImportModel m(logo, 64, 16, 1);
+    m.layout(600, 400);
+    m.takeWhole();
+    ASSERT_TRUE(m.page2());
+    EXPECT_EQ(m.PicOrginal().width(), 40);
+    EXPECT_EQ(m.PicChangColor().pixel(5, 5), makePixel(64, 0, 0));
+}
