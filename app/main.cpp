@@ -103,10 +103,20 @@ int main(int argc, char** argv)
     PaintSession paintSession;
     std::mt19937 paintRandom{std::random_device{}()};
     paintSession.random = [&] { return std::uniform_real_distribution<double>(0.0, 1.0)(paintRandom); };
-    editors.setPictureEditor([&](AppState& a, int) {
+    editors.setPictureEditor([&](AppState& a, int index) {
         a.frame.phases.ItemProgress = 0;
         PaintContext paint{paintSession, a.main.surfaces.PicCopy.image, a.module, a.settings.ColorCount,
                            a.settings.Zaban, {}};
+        // The text tool: the centred editor on a copy of the item's record,
+        // which keeps the item and the open-the-picture-editor flag as they were.
+        paint.typeText = [&a, &pictures, index]() -> std::optional<Surface> {
+            LstItem scratch = index >= 0 && index < int(a.items.LST.size()) ? a.items.record(index)
+                                                                            : a.items.templateRecord();
+            const Flag16 openPaint = a.module.Bol_OpenPaint;
+            Surface text = runCentredTextEditor(a, scratch, &pictures, QApplication::activeModalWidget());
+            a.module.Bol_OpenPaint = openPaint;
+            return text;
+        };
         a.main.surfaces.Pic_TXT.load(runPaintEditor(paint, a.main.surfaces.Pic_TXT.image, mainWindow.get()));
     });
     registerTextEditors(editors, &pictures, [&] { return static_cast<QWidget*>(mainWindow.get()); });

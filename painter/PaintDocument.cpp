@@ -633,7 +633,7 @@ bool PaintDocument::placeText(const Surface& rendered)
     for (int y = 0; y < h; ++y) {
         const Pixel* r = rendered.row(y);
         for (int x = 0; x < w; ++x)
-            if (pixelRed(r[x]) != 0) {
+            if (pixelRgb(r[x]) != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);

@@ -203,8 +203,9 @@ public:
     void PicInvert();
     // Places a picture (the logo import's result) as a new floating selection.
     void PicShowLogo(const Surface& logo);
-    // Places the lit part of a rendered text as a floating selection; a text
-    // with nothing lit places nothing. Returns whether something was placed.
+    // Places the lit part of a rendered text (every pixel that is not black,
+    // in any colour) as a floating selection; a text with nothing lit places
+    // nothing. Returns whether something was placed.
     bool placeText(const Surface& rendered);
 
     // The text tool's editor: the rendered text, or nothing when there is none.

@@ -678,6 +678,19 @@ TEST_F(Paint, TextToolPlacesTheLitPartOrNothing)
     EXPECT_EQ(d.selection().height(), 4);
     EXPECT_DOUBLE_EQ(d.selection().left, 29.5);
     EXPECT_DOUBLE_EQ(d.selection().top, 6);
+
+    // A green or blue text on a colour board is lit too.
+    d.typeText = [] {
+        Surface t(64, 16);
+        t.fillRect(2, 1, 3, 3, makePixel(0, 0, 255));
+        t.setPixel(9, 6, makePixel(0, 255, 0));
+        return std::optional<Surface>(t);
+    };
+    d.chooseTool(PaintTool::Text);
+    ASSERT_TRUE(d.selection().shown);
+    EXPECT_EQ(d.selection().width(), 8);
+    EXPECT_EQ(d.selection().height(), 6);
+    EXPECT_DOUBLE_EQ(d.selection().top, 5);
 }
 
 TEST_F(Paint, ZoomKeepsTheSelectionsPlace)
