@@ -2,59 +2,18 @@
 // at the largest boards, the outline alone, a full blink set of a long strip
 // with the memory it holds, and the costliest page change. A pass must stay
 // well under one tick of the frame loop (target: under 1 ms).
-#include "foundation/BoardValues.h"
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "mainwindow/StripRules.h"
-#include "pipeline/FrameState.h"
 #include "renderers/BlinkFrames.h"
-#include "renderers/ItemRendererSet.h"
 #include "renderers/Outline.h"
+#include "tests/renderers/RenderRig.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 using namespace px;
+using px::rendertest::RenderRig;
 
 namespace {
-
-// A board, one selected item with its picture and the work pictures.
-struct Bench {
-    TabloSettings settings;
-    BoardValues values;
-    ItemList list;
-    std::unique_ptr<MainState> main = std::make_unique<MainState>();
-    std::unique_ptr<FrameLoopState> frame = std::make_unique<FrameLoopState>();
-    std::unique_ptr<ItemRendererSet> renderers;
-
-    Bench(int W, int H, ItemKind kind, const Surface& picture)
-    {
-        settings.Width = std::int16_t(W);
-        settings.Height = std::int16_t(H);
-        settings.ColorCount = 3;
-        values.BaseDepth3D = baseDepthForBoard(settings.Width, settings.Height);
-        LstItem item;
-        item.setItemName(kindLabel(kind) + QStringLiteral("1"));
-        item.Effectl3D = 2;
-        item.CountRepet = 10;
-        list.LST_Add.push_back(item.itemName());
-        list.record(0) = item;
-        replaceItemPicture(list, 0, picture);
-        list.ListIndex = 0;
-        alignWindow(list);
-        sizeWorkPictures(frame->surfaces, W, H);
-        MainSurfaces& s = main->surfaces;
-        s.PicOrginalFrameHorizantal[0].load(picture);
-        s.PicOrginalFrameCenter[0].load(picture);
-        s.PicOrginalFrameHorizantal3D[0].load(halfBright(picture));
-        s.PicOrginalFrameCenter3D[0].load(halfBright(picture));
-        renderers = std::make_unique<ItemRendererSet>(
-            ItemRendererParts{list, settings, values, main->surfaces, frame->phases, RGB(40, 40, 40),
-                              DefaultRandomSeed, nullptr, nullptr, QString()});
-    }
-};
 
 // A strip of letters: lit blocks with gaps, as a text looks.
 Surface letters(int w, int h)
@@ -68,8 +27,9 @@ Surface letters(int w, int h)
 void BM_HorizontalPassWithOutline(benchmark::State& state)
 {
     const int W = int(state.range(0)), H = int(state.range(1)), style = int(state.range(2));
-    Bench b(W, H, ItemKind::TextH, letters(3 * W, H));
-    b.list.record(0).KeyHorizantal = std::int16_t(style);
+    RenderRig b(W, H, ItemKind::TextH, letters(3 * W, H), 3);
+    b.depthFor(2);
+    b.item().KeyHorizantal = std::int16_t(style);
     FrameSurfaces& s = b.frame->surfaces;
     FramePhases& ph = b.frame->phases;
     ph.ItemProgress = W;
@@ -121,8 +81,9 @@ void BM_PageChangePass(benchmark::State& state)
     pages.fillRect(0, 0, W, 3 * H, makePixel(255, 0, 0));
     for (int y = 0; y < 3 * H; y += 8)
         pages.fillRect(0, y, W, 3, colors::Black);
-    Bench b(W, H, ItemKind::TextM, pages);
-    LstItem& item = b.list.record(0);
+    RenderRig b(W, H, ItemKind::TextM, pages, 3);
+    b.depthFor(2);
+    LstItem& item = b.item();
     item.KeyMultiLine = std::int16_t(e);
     item.MultiLineSpeed = 3;
     item.CenterMaks = 10;

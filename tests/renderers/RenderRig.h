@@ -1,7 +1,7 @@
 #pragma once
 // A board, one selected item with its picture as frame 0 of both blink sets,
 // the phase counters and the work pictures of a frame: enough to run any
-// renderer pass by pass without a window.
+// renderer pass by pass without a window (the tests and the benchmarks).
 #include "foundation/BoardValues.h"
 #include "mainwindow/BoardLayout.h"
 #include "mainwindow/ItemList.h"
@@ -48,18 +48,32 @@ struct RenderRig {
     }
 
     LstItem& item() { return list.record(0); }
+
+    // The board's own base depth and the item's 3D setting.
+    void depthFor(std::uint8_t effectl3D)
+    {
+        values.BaseDepth3D = baseDepthForBoard(settings.Width, settings.Height);
+        item().Effectl3D = effectl3D;
+    }
     FramePhases& phases() { return frame->phases; }
     FrameSurfaces& pics() { return frame->surfaces; }
+
+    // The frame loop's steps before a renderer: the item start, the cleared
+    // layer, the counters.
+    void beforeRenderer(double step)
+    {
+        if (phases().ItemProgress <= 0)
+            phases().ItemFrameNo = 0;
+        clearPicture(pics().Pic_EffectEnd);
+        phases().ItemFrameNo += 1;
+        phases().ItemProgress += step;
+    }
 
     // One horizontal pass as the frame loop runs it: clear, step, draw.
     void horizontalPass(double step)
     {
         FrameSurfaces& s = pics();
-        if (phases().ItemProgress <= 0)
-            phases().ItemFrameNo = 0;
-        clearPicture(s.Pic_EffectEnd);
-        phases().ItemFrameNo += 1;
-        phases().ItemProgress += step;
+        beforeRenderer(step);
         renderers->ShowEffectHorizantal(s.Pic_EffectEnd, s.PicTemp_Horizantal, s.Pic3DHorizantal,
                                         s.Pic3DHorizantalBoad);
     }
@@ -68,11 +82,7 @@ struct RenderRig {
     void multiPagePass(double step)
     {
         FrameSurfaces& s = pics();
-        if (phases().ItemProgress <= 0)
-            phases().ItemFrameNo = 0;
-        clearPicture(s.Pic_EffectEnd);
-        phases().ItemFrameNo += 1;
-        phases().ItemProgress += step;
+        beforeRenderer(step);
         renderers->ShowEffectMultiLine(s.Pic_EffectEnd, s.PicTemp_Center, s.PicTemp_Center2, s.PicTemp_Center3,
                                        s.PicTemp_Center4, s.Pic3DCenter, s.Pic3DCenterBoad);
     }
