@@ -7,8 +7,11 @@ FrameLoop::FrameLoop(FrameLoopParts parts)
       renderers_(ItemRendererParts{p_.list, p_.settings, p_.values, p_.main, p_.frame.phases, p_.module.Int_ColorKey,
                                    DefaultRandomSeed, nullptr, &p_.frame.flags, maskFolderIn(p_.module.paths)}),
       layers_(LayerContext{p_.list, p_.settings, p_.frame.phases, p_.frame.surfaces, p_.module.paths,
-                           p_.module.Int_ColorKey})
+                           p_.module.Int_ColorKey}),
+      clockStyles_(ClockStyleSet::load(clockStyleFolder(p_.module.paths))), clocks_(clockStyles_, clockRender_)
 {
+    if (!clockStyles_.complete())
+        qWarning("Clock styles: %s", qUtf8Printable(clockStyles_.error()));
     CreateLitCountTable(tables_);
     CreateMajolTable();
     card_ = std::make_unique<EncoderCardOutput>(p_.settings, p_.values, tables_, *code_, p_.module.Str_DesktopPath,

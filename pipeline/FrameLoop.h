@@ -12,6 +12,7 @@
 #include "mainwindow/MainState.h"
 #include "pipeline/CardMaker.h"
 #include "clock/ClockCalendar.h"
+#include "clock/ClockPainter.h"
 #include "pipeline/FrameEngine.h"
 #include "layers/LayerSet.h"
 #include "pipeline/StandIns.h"
@@ -59,7 +60,9 @@ private:
     CoreClockCalendar calendar_;
     ItemRendererSet renderers_;
     LayerSet layers_;
-    StandInClockRenderers clocks_;
+    ClockStyleSet clockStyles_;
+    ClockRenderState clockRender_;
+    ClockPainter clocks_;
     std::unique_ptr<EncoderCardOutput> card_;
     std::unique_ptr<FrameEngine> engine_;
 };

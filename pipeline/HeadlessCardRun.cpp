@@ -5,6 +5,7 @@
 #include "pipeline/CardFile.h"
 #include "pipeline/CardMaker.h"
 #include "clock/ClockCalendar.h"
+#include "clock/ClockPainter.h"
 #include "pipeline/FrameEngine.h"
 #include "pipeline/StandIns.h"
 #include "layers/LayerSet.h"
@@ -147,7 +148,8 @@ struct HeadlessRun {
           itemRenderers(ItemRendererParts{list, settings, values, main->surfaces, frame->phases, RGB(40, 40, 40),
                                           c.randomSeed, nullptr, &frame->flags, maskFolderIn(layerPaths(c.paths))}),
           layerSet(LayerContext{list, settings, frame->phases, frame->surfaces, layerPaths(c.paths)}),
-          now(fixedNow(c.now))
+          clockStyles(c.clocks ? ClockStyleSet() : ClockStyleSet::load(clockStyleFolder(layerPaths(c.paths)))),
+          clockPainter(clockStyles, clockRender), now(fixedNow(c.now))
     {
         prepareCardRun(settings, values, tables, *code);
         if (!c.calendar) {
@@ -157,7 +159,7 @@ struct HeadlessRun {
         card = std::make_unique<EncoderCardOutput>(settings, values, tables, *code, c.outDir, now);
         engine = std::make_unique<FrameEngine>(FrameEngineParts{
             host, list, settings, *frame, main->surfaces, c.renderers ? *c.renderers : itemRenderers,
-            c.layers ? *c.layers : layerSet, c.clocks ? *c.clocks : standInClocks,
+            c.layers ? *c.layers : layerSet, c.clocks ? *c.clocks : clockPainter,
             c.calendar ? *c.calendar : *azanCalendar, *card, tick, now});
         sizeWorkPictures(frame->surfaces, settings.Width, settings.Height);
     }
@@ -171,7 +173,9 @@ struct HeadlessRun {
     HeadlessHost host;
     ItemRendererSet itemRenderers;
     LayerSet layerSet;
-    StandInClockRenderers standInClocks;
+    ClockStyleSet clockStyles;
+    ClockRenderState clockRender;
+    ClockPainter clockPainter;
     ClockState clockState;
     std::unique_ptr<clsOvghatSharee> ovghat;
     std::optional<Paths> paths;
