@@ -1,5 +1,6 @@
 #include "pipeline/ClockFrames.h"
 
+#include "clock/ClockPreview.h"
 #include "foundation/Numeric.h"
 
 namespace px {
@@ -228,32 +229,8 @@ void clockStep(FramePhases& phases, FrameSurfaces& s, const Surface& caption, co
 
     if (!creation) {
         clearPicture(s.PicClock);
-        PictureBox& t = s.PicClock;
-        switch (item.ClockDateTemp) {
-        case ClockTimeKind:
-            renderers.DrawClockHour(t, style, date.hour);
-            renderers.DrawClockMinute(t, style, date.minute);
-            break;
-        case ClockDateKind:
-            renderers.DrawDateYearMonth(t, style, date.month, date.year);
-            renderers.DrawDateDay(t, style, date.day);
-            renderers.DrawWeekDay(t, style, date.weekday);
-            break;
-        case ClockTempKind:
-            // The preview shows a fixed sample temperature.
-            renderers.DrawTempTens(t, style, 23);
-            renderers.DrawTempOnes(t, style, 23);
-            break;
-        case ClockNamesKind:
-            renderers.DrawMonthName(t, style, date.month);
-            renderers.DrawDayName(t, style, date.day);
-            renderers.DrawWeekDayName(t, style, date.weekday);
-            break;
-        case ClockAnalogKind:
-            renderers.DrawAnalogMinute(t, style, date.minute);
-            renderers.DrawAnalogHour(t, style, date.hour, date.minute);
-            break;
-        case ClockAzanKind: {
+        AzanHourMinute azan;
+        if (item.ClockDateTemp == ClockAzanKind) {
             const QString place = coordinateText(item.ArzDegree, item.ArzHundredth) + QLatin1Char(' ')
                                   + coordinateText(item.ToolDegree, item.ToolHundredth);
             if (place != state.azanPlace) {
@@ -261,16 +238,10 @@ void clockStep(FramePhases& phases, FrameSurfaces& s, const Surface& caption, co
                                   coordinateText(item.ToolDegree, item.ToolHundredth), FlagTrue);
                 state.azanPlace = place;
             }
-            if (item.Azan <= 4) {
-                const AzanHourMinute a = calendar.azan(date.solarMonth, date.solarDay, item.Azan);
-                renderers.DrawAzanHour(t, style, a.hour, item.Azan);
-                renderers.DrawAzanMinute(t, style, a.minute);
-            }
-            break;
+            if (item.Azan <= 4)
+                azan = calendar.azan(date.solarMonth, date.solarDay, item.Azan);
         }
-        default:
-            break;
-        }
+        drawClockPreview(renderers, s.PicClock, item.ClockDateTemp, style, date, azan, item.Azan);
         const int x = int(item.ClockLeftOver) + int(item.ClockLeft);
         const int w = x < board.Width - ClockAreaWidth ? ClockAreaWidth : board.Width - x;
         transparentBlt(s.Pic_backgroundEnd.image, x, 0, w, s.PicClock.height(), s.PicClock.image, 0, 0, w,

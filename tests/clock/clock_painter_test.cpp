@@ -1,4 +1,5 @@
 #include "clock/ClockPainter.h"
+#include "clock/MarkedStyles.h"
 #include "pipeline/ClockFrames.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +11,8 @@ using namespace px;
 
 namespace {
 
-// Every picture a solid block of its own colour (the picture number in the
-// blue byte, the style in the green one), at its table size; pictures in the
-// sheet range keep a black left half so transparency shows.
-Pixel mark(int style, int n) { return makePixel(1, style, n); }
-
-ClockStyleSet markedStyles()
-{
-    ClockStyleSet set;
-    for (int s = 0; s < ClockStyleCount; ++s)
-        for (int n = 1; n <= ClockPictureCount; ++n) {
-            const QSize size = clockPictureSize(s, n);
-            Surface p(size.width(), size.height(), mark(s, n));
-            if (n >= 31 && n <= 80)
-                p.fillRect(0, 0, size.width() / 2, size.height(), colors::Black);
-            set.setPicture(s, n, p);
-        }
-    return set;
-}
-
 struct Rig {
-    ClockStyleSet styles = markedStyles();
+    ClockStyleSet styles = clocktest::markedClockStyles();
     ClockRenderState state;
     ClockPainter painter{styles, state};
     PictureBox box{ClockAreaWidth, ClockAreaHeight};
