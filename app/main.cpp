@@ -5,6 +5,8 @@
 // the splash, reading the settings (the first start asks for them), applying
 // the board size, opening the project named on the command line and starting
 // the frame loop.
+#include "clock/ClockServices.h"
+#include "clock/ui/FRM_Clock.h"
 #include "foundation/FirstRun.h"
 #include "foundation/PictureProvider.h"
 #include "foundation/Settings.h"
@@ -97,6 +99,11 @@ int main(int argc, char** argv)
     std::unique_ptr<Frm_Main> mainWindow;
     editors.setEditor(ItemKind::Input,
                       [&mainWindow](AppState& a, int index) { openInputFileEditor(a, index, mainWindow.get()); });
+    // The clock editor keeps its city list, prayer table and clock styles for the program's life.
+    ClockServices clockServices(paths);
+    editors.setEditor(ItemKind::Clock, [&](AppState& a, int index) {
+        openClockEditor(a, index, clockServices, &editors, mainWindow.get());
+    });
 
     // The picture editor edits Pic_TXT; its tool and the spray's random
     // source live as long as the program.
