@@ -121,8 +121,9 @@ FRM_Clock::FRM_Clock(ClockEditorContext context, LstItem& item, TabloSettings& s
     setWindowTitle(text(Title, language_));
     setFixedSize(WindowWidth, WindowHeight);
     setLayoutDirection(px::isRightToLeft(language_) ? Qt::RightToLeft : Qt::LeftToRight);
-    setStyleSheet(QStringLiteral(
-        "FRM_Clock { background: rgb(48,48,48); } QLabel, QRadioButton, QGroupBox { color: rgb(230,230,230); }"));
+    setStyleSheet(QStringLiteral("QDialog#FRM_Clock { background: rgb(48,48,48); } "
+                                 "QDialog#FRM_Clock QLabel, QDialog#FRM_Clock QRadioButton, "
+                                 "QDialog#FRM_Clock QGroupBox { color: rgb(230,230,230); }"));
 
     // Clock kind.
     auto* kindBox = new QGroupBox(text(Kind, language_), this);
