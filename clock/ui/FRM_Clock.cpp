@@ -131,38 +131,23 @@ FRM_Clock::FRM_Clock(ClockEditorContext context, LstItem& item, TabloSettings& s
     auto* kindGroup = new QButtonGroup(this);
     const Text kindTexts[6] = {KindTime, KindDate, KindTemp, KindPage, KindAnalog, KindPrayer};
     for (int i = 0; i < 6; ++i) {
-        auto* o = new QRadioButton(text(kindTexts[i], language_), kindBox);
-        o->setObjectName(QStringLiteral("Option_ClockDateTemp%1").arg(i));
-        kinds_[std::size_t(i)] = o;
-        kindGroup->addButton(o, i);
-        kindLayout->addWidget(o, i / 2, i % 2);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
-            model_.chooseKind(i);
-            refresh();
-        });
+        kinds_[std::size_t(i)] = option(kindBox, kindGroup, text(kindTexts[i], language_), "Option_ClockDateTemp", i,
+                                        &ClockEditorModel::chooseKind);
+        kindLayout->addWidget(kinds_[std::size_t(i)], i / 2, i % 2);
     }
 
     // Style and calendar.
     style_ = new QComboBox(this);
     style_->setObjectName(QStringLiteral("Combo_FontCloak"));
-    connect(style_, &QComboBox::activated, this, [this](int i) {
-        model_.chooseStyle(i);
-        refresh();
-    });
+    choosesBy(style_, &ClockEditorModel::chooseStyle);
     auto* calendarBox = new QGroupBox(text(Calendar, language_), this);
     calendarBox->setObjectName(QStringLiteral("Picture1"));
     auto* calendarLayout = new QHBoxLayout(calendarBox);
     auto* calendarGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(text(i == 0 ? Solar : Gregorian, language_), calendarBox);
-        o->setObjectName(QStringLiteral("OptionMiladiShamsi%1").arg(i));
-        calendars_[std::size_t(i)] = o;
-        calendarGroup->addButton(o, i);
-        calendarLayout->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
-            model_.chooseCalendar(i);
-            refresh();
-        });
+        calendars_[std::size_t(i)] = option(calendarBox, calendarGroup, text(i == 0 ? Solar : Gregorian, language_),
+                                            "OptionMiladiShamsi", i, &ClockEditorModel::chooseCalendar);
+        calendarLayout->addWidget(calendars_[std::size_t(i)]);
     }
 
     caption_ = new QPushButton(text(Caption, language_), this);
@@ -220,29 +205,17 @@ FRM_Clock::FRM_Clock(ClockEditorContext context, LstItem& item, TabloSettings& s
     auto* prayerGroup = new QButtonGroup(this);
     const Text prayerTexts[5] = {Dawn, Sunrise, Noon, Sunset, Evening};
     for (int i = 0; i < 5; ++i) {
-        auto* o = new QRadioButton(text(prayerTexts[i], language_), prayerPanel_);
-        o->setObjectName(QStringLiteral("OptionAzan%1").arg(i));
-        prayers_[std::size_t(i)] = o;
-        prayerGroup->addButton(o, i);
-        prayerRow->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
-            model_.choosePrayer(i);
-            refresh();
-        });
+        prayers_[std::size_t(i)] = option(prayerPanel_, prayerGroup, text(prayerTexts[i], language_), "OptionAzan", i,
+                                          &ClockEditorModel::choosePrayer);
+        prayerRow->addWidget(prayers_[std::size_t(i)]);
     }
     prayerLayout->addLayout(prayerRow);
     auto* placeRow = new QHBoxLayout;
     auto* placeGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(text(i == 0 ? ByCity : ByCoordinates, language_), prayerPanel_);
-        o->setObjectName(QStringLiteral("OptionCitySelect%1").arg(i));
-        places_[std::size_t(i)] = o;
-        placeGroup->addButton(o, i);
-        placeRow->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
-            model_.choosePlaceMode(i);
-            refresh();
-        });
+        places_[std::size_t(i)] = option(prayerPanel_, placeGroup, text(i == 0 ? ByCity : ByCoordinates, language_),
+                                         "OptionCitySelect", i, &ClockEditorModel::choosePlaceMode);
+        placeRow->addWidget(places_[std::size_t(i)]);
     }
     placeRow->addStretch();
     prayerLayout->addLayout(placeRow);
@@ -260,14 +233,8 @@ FRM_Clock::FRM_Clock(ClockEditorContext context, LstItem& item, TabloSettings& s
     city_ = new QComboBox(cityBox_);
     city_->setObjectName(QStringLiteral("Comb_City"));
     city_->setMaxVisibleItems(20);
-    connect(province_, &QComboBox::activated, this, [this](int i) {
-        model_.chooseProvince(i);
-        refresh();
-    });
-    connect(city_, &QComboBox::activated, this, [this](int i) {
-        model_.chooseCity(i);
-        refresh();
-    });
+    choosesBy(province_, &ClockEditorModel::chooseProvince);
+    choosesBy(city_, &ClockEditorModel::chooseCity);
     cityLayout->addWidget(new QLabel(text(Country, language_), cityBox_), 0, 0);
     cityLayout->addWidget(country_, 0, 1);
     cityLayout->addWidget(new QLabel(text(Province, language_), cityBox_), 1, 0);
@@ -352,6 +319,27 @@ FRM_Clock::FRM_Clock(ClockEditorContext context, LstItem& item, TabloSettings& s
     preview_->setGeometry(std::max(0, (PreviewAreaWidth - W * zoom_) / 2),
                           std::max(0, (PreviewAreaHeight - H * zoom_) / 2), W * zoom_, H * zoom_);
     refresh();
+}
+
+QRadioButton* FRM_Clock::option(QWidget* parent, QButtonGroup* group, const QString& caption, const char* name, int i,
+                                Choice choose)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(QLatin1String(name) + QString::number(i));
+    group->addButton(o, i);
+    connect(o, &QRadioButton::clicked, this, [this, i, choose] {
+        (model_.*choose)(i);
+        refresh();
+    });
+    return o;
+}
+
+void FRM_Clock::choosesBy(QComboBox* list, Choice choose)
+{
+    connect(list, &QComboBox::activated, this, [this, choose](int i) {
+        (model_.*choose)(i);
+        refresh();
+    });
 }
 
 void FRM_Clock::setCaptionEditor(std::function<std::optional<Surface>()> editor)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -69,6 +70,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    using Choice = void (ClockEditorModel::*)(int);
+    // An option button of a group, named `name` and its index, whose click
+    // makes the model's choice; and a list whose choice the model makes.
+    QRadioButton* option(QWidget* parent, QButtonGroup* group, const QString& caption, const char* name, int i,
+                         Choice choose);
+    void choosesBy(QComboBox* list, Choice choose);
     void CMD_CenterText_Click();
     void refresh();
     void showPreview();
