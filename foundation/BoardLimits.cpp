@@ -1,6 +1,7 @@
 #include "foundation/BoardLimits.h"
 
 #include "foundation/Numeric.h"
+#include "foundation/Strings.h"
 
 #include <algorithm>
 
@@ -8,14 +9,29 @@ namespace px {
 
 namespace {
 
-const QString DataLow = QStringLiteral("Data Polarity  : Low Enable");
-const QString DataHigh = QStringLiteral("Data Polarity  : high Enable");
-const QString OeLow = QStringLiteral("OE Polarity    : Low Enable");
-const QString OeHigh = QStringLiteral("OE Polarity    : high Enable");
+QString text(const char* key, int lang)
+{
+    return uiText(QString::fromLatin1(key), lang);
+}
+
+// The language whose polarity line `text` is (one of `low` and `high`), or
+// -1 when it is none of them.
+int languageOfLine(const QString& line, const char* low, const char* high)
+{
+    for (int lang = 0; lang < LanguageCount; ++lang)
+        if (line == text(low, lang) || line == text(high, lang))
+            return lang;
+    return -1;
+}
 
 } // namespace
 
 const char* const ConstantCurrentNotice = "Used 6 Pin module  (constant current)";
+
+QString constantCurrentNotice(int lang)
+{
+    return text("Set.ConstantCurrent", lang);
+}
 
 const std::array<ControllerModel, ControllerModelCount>& controllerModels()
 {
@@ -67,15 +83,15 @@ std::optional<BoardLimits> boardLimits(int mainBoard, bool onePlane)
     return l;
 }
 
-QString maxSizeLabel(int mainBoard, bool onePlane)
+QString maxSizeLabel(int mainBoard, bool onePlane, int lang)
 {
     // The label states what the limits enforce, so it never promises a board
     // that the module counts cannot reach.
     const auto l = boardLimits(mainBoard, onePlane);
     if (!l)
         return QString();
-    return QStringLiteral("Max Width : %1 ").arg(l->maxAcross * ModuleWidthLeds) + QChar(10) + QChar(13) +
-           QStringLiteral(" Max Height : %1").arg(l->maxDown * ModuleHeightLeds);
+    return text("Set.MaxWidth", lang).arg(l->maxAcross * ModuleWidthLeds) + QChar(10) + QChar(13) +
+           text("Set.MaxHeight", lang).arg(l->maxDown * ModuleHeightLeds);
 }
 
 bool modelSelectsOnePlane(int mainBoard)
@@ -130,19 +146,41 @@ ModuleCounts clampCounts(ModuleCounts counts, const BoardLimits& limits)
             std::clamp(counts.down, limits.minDown, limits.maxDown)};
 }
 
-QString boardSizeLabel(ModuleCounts counts)
+QString boardSizeLabel(ModuleCounts counts, int lang)
 {
-    return QStringLiteral("Width x Height : %1 x %2")
+    return text("Set.BoardSize", lang)
         .arg(counts.across * ModuleWidthLeds)
         .arg(counts.down * ModuleHeightLeds);
 }
 
-QString dataPolarityText(std::uint8_t dataPolarity) { return dataPolarity ? DataHigh : DataLow; }
-QString oePolarityText(std::uint8_t oePolarity) { return oePolarity ? OeLow : OeHigh; }
-std::uint8_t dataPolarityFromText(const QString& text) { return text == DataLow ? 0 : 1; }
-std::uint8_t oePolarityFromText(const QString& text) { return text == OeHigh ? 0 : 1; }
-QString toggledDataPolarityText(const QString& text) { return text == DataLow ? DataHigh : DataLow; }
-QString toggledOePolarityText(const QString& text) { return text == OeLow ? OeHigh : OeLow; }
+QString dataPolarityText(std::uint8_t dataPolarity, int lang)
+{
+    return text(dataPolarity ? "Set.DataHigh" : "Set.DataLow", lang);
+}
+QString oePolarityText(std::uint8_t oePolarity, int lang)
+{
+    return text(oePolarity ? "Set.OeLow" : "Set.OeHigh", lang);
+}
+std::uint8_t dataPolarityFromText(const QString& line)
+{
+    const int lang = languageOfLine(line, "Set.DataLow", "Set.DataHigh");
+    return lang >= 0 && line == text("Set.DataLow", lang) ? 0 : 1;
+}
+std::uint8_t oePolarityFromText(const QString& line)
+{
+    const int lang = languageOfLine(line, "Set.OeLow", "Set.OeHigh");
+    return lang >= 0 && line == text("Set.OeHigh", lang) ? 0 : 1;
+}
+QString toggledDataPolarityText(const QString& line, int lang)
+{
+    return dataPolarityText(dataPolarityFromText(line) ? 0 : 1, lang);
+}
+QString toggledOePolarityText(const QString& line, int lang)
+{
+    const int l = languageOfLine(line, "Set.OeLow", "Set.OeHigh");
+    const bool low = l >= 0 && line == text("Set.OeLow", l);
+    return oePolarityText(low ? 0 : 1, lang);
+}
 
 QStringList frameRepeatDesignTexts()
 {
@@ -178,13 +216,13 @@ int shownAutomaticRepeat(int frameRepeat, int mainBoardRow)
 
 QString brightnessText(int percent) { return QString::number(percent) + QStringLiteral(" %"); }
 
-QString temperatureText(int calibration)
+QString temperatureText(int calibration, int lang)
 {
     if (calibration == 0)
-        return QStringLiteral("Temp No change.");
+        return text("Set.TempNoChange", lang);
     if (calibration > 0)
-        return QStringLiteral("Temp + ") + QString::number(calibration);
-    return QStringLiteral("Temp - ") + QString::number(-calibration);
+        return text("Set.TempPlus", lang).arg(calibration);
+    return text("Set.TempMinus", lang).arg(-calibration);
 }
 
 std::optional<int> supplyRating(int powerAmperRow)
@@ -195,10 +233,9 @@ std::optional<int> supplyRating(int powerAmperRow)
     return ratings[powerAmperRow];
 }
 
-QString supplyTotalText(int ratingAmperes, int countPower)
+QString supplyTotalText(int ratingAmperes, int countPower, int lang)
 {
-    return QStringLiteral("Display Full Ampere is ") + QString::number(qint64(ratingAmperes) * countPower) +
-           QStringLiteral(" A - 5V");
+    return text("Set.SupplyTotal", lang).arg(qint64(ratingAmperes) * countPower);
 }
 
 void applyDialogChoices(TabloSettings& s, const DialogChoices& c)

@@ -64,7 +64,7 @@ std::optional<BoardLimits> boardLimits(int mainBoard, bool onePlane);
 
 // The size label of the coding options: the largest board that the limits
 // allow, in LEDs ("Max Width : 384 ", characters 10 and 13, " Max Height : 64").
-QString maxSizeLabel(int mainBoard, bool onePlane);
+QString maxSizeLabel(int mainBoard, bool onePlane, int lang = LangEnglish);
 
 // The coding option a model selects when it is chosen: one plane for model 5,
 // two planes for every other model.
@@ -107,16 +107,18 @@ ControlStates controlStates(int mainBoard, int majolType, bool powerProtectionTi
 ModuleCounts clampCounts(ModuleCounts counts, const BoardLimits& limits);
 
 // "Width x Height : 384 x 64": always the unturned numbers.
-QString boardSizeLabel(ModuleCounts counts);
+QString boardSizeLabel(ModuleCounts counts, int lang = LangEnglish);
 
-// Polarity label texts, and the member value a text stands for.
-QString dataPolarityText(std::uint8_t dataPolarity);
-QString oePolarityText(std::uint8_t oePolarity);
+// Texts with a language take it from the string table (English by default).
+// Polarity label texts, and the member value a text stands for (a line of
+// any interface language is understood).
+QString dataPolarityText(std::uint8_t dataPolarity, int lang = LangEnglish);
+QString oePolarityText(std::uint8_t oePolarity, int lang = LangEnglish);
 std::uint8_t dataPolarityFromText(const QString& text);
 std::uint8_t oePolarityFromText(const QString& text);
 // A click on a polarity label: the other of its two texts.
-QString toggledDataPolarityText(const QString& text);
-QString toggledOePolarityText(const QString& text);
+QString toggledDataPolarityText(const QString& text, int lang = LangEnglish);
+QString toggledOePolarityText(const QString& text, int lang = LangEnglish);
 
 // Frame-repetition list: design texts, and the texts after the preview has
 // computed the automatic value n (rows 1 to 5 change only for n 1..4).
@@ -128,11 +130,12 @@ int shownAutomaticRepeat(int frameRepeat, int mainBoardRow);
 
 // Texts of the other labels.
 QString brightnessText(int percent);              // "100 %"
-QString temperatureText(int calibration);         // "Temp No change.", "Temp + 3", "Temp - 3"
+QString temperatureText(int calibration, int lang = LangEnglish);         // "Temp No change.", "Temp + 3", "Temp - 3"
 // Supply rating of a rating row in amperes; nothing for an invalid row.
 std::optional<int> supplyRating(int powerAmperRow);
-QString supplyTotalText(int ratingAmperes, int countPower);  // "Display Full Ampere is 80 A - 5V"
+QString supplyTotalText(int ratingAmperes, int countPower, int lang = LangEnglish);  // "Display Full Ampere is 80 A - 5V"
 extern const char* const ConstantCurrentNotice;  // the blinking notice of model 5
+QString constantCurrentNotice(int lang);
 
 // Every value the dialog's controls hold when the operator saves.
 struct DialogChoices {

@@ -431,7 +431,7 @@ void drawAbout(QImage& img, int)
     p.drawText(QRect(0, 290, 599, 24), Qt::AlignCenter, QStringLiteral("LED sign board composer"));
 }
 
-void drawExplain(QImage& img, int page)
+void drawExplain(QImage& img, int page, int lang)
 {
     using namespace ExplainLayout;
     img.fill(kDialogKey);
@@ -467,11 +467,10 @@ void drawExplain(QImage& img, int page)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 40, 140));
     p.drawRoundedRect(Band, 8, 8);
-    drawUiText(p, Band.adjusted(10, 2, -10, -2), uiText(QStringLiteral("Explain.%1.Title").arg(page), LangFarsi),
-               LangFarsi, 20, Qt::white, TextPlace::Start, true);
-    drawUiText(p, QRectF(Board).adjusted(22, 18, -22, -18),
-               uiText(QStringLiteral("Explain.%1.Text").arg(page), LangFarsi), LangFarsi, 19, QColor(20, 20, 60),
-               TextPlace::Start);
+    drawUiText(p, Band.adjusted(10, 2, -10, -2), uiText(QStringLiteral("Explain.%1.Title").arg(page), lang), lang, 20,
+               Qt::white, TextPlace::Start, true);
+    drawUiText(p, QRectF(Board).adjusted(22, 18, -22, -18), uiText(QStringLiteral("Explain.%1.Text").arg(page), lang),
+               lang, 19, QColor(20, 20, 60), TextPlace::Start);
 }
 
 } // namespace
@@ -531,7 +530,8 @@ void addStartupPictures(PictureProvider& pp)
     pp.add(QStringLiteral("About.Background"), {AboutLayout::Width, AboutLayout::Height, false, drawAbout});
     for (int page = 0; page <= 4; ++page)
         pp.add(QStringLiteral("Explain.%1").arg(page),
-               {ExplainLayout::Width, ExplainLayout::Height, false, [page](QImage& img, int) { drawExplain(img, page); }});
+               {ExplainLayout::Width, ExplainLayout::Height, true,
+                [page](QImage& img, int lang) { drawExplain(img, page, lang); }});
 }
 
 } // namespace px

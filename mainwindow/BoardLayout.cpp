@@ -1,5 +1,7 @@
 #include "mainwindow/BoardLayout.h"
 
+#include "foundation/Strings.h"
+
 #include "foundation/LedColor.h"
 #include "platform/PictureFile.h"
 
@@ -25,6 +27,11 @@ int computeZoom(int W, int H, int windowWidth)
     return zoom;
 }
 
+QString displaySizeLabel(int W, int H, int lang)
+{
+    return uiText(QStringLiteral("Main.DisplaySize"), lang).arg(W).arg(H);
+}
+
 BoardLayout computeBoardLayout(int W, int H, int windowWidth, int mainBoard, int majolType)
 {
     BoardLayout l;
@@ -35,7 +42,7 @@ BoardLayout computeBoardLayout(int W, int H, int windowWidth, int mainBoard, int
                      (PreviewAreaHeight - h) / 2 + PreviewAreaTop, w, h};
     l.shape = Rect{l.playBox.x - ShapeMargin, l.playBox.y - ShapeMargin, w + 2 * ShapeMargin, h + 2 * ShapeMargin};
     l.clockButtonVisible = mainBoard != 4;
-    l.sizeLabel = QStringLiteral("Display Size : %1 X %2 Pixel    ").arg(W).arg(H);
+    l.sizeLabel = displaySizeLabel(W, H, LangEnglish);
     if (majolType == 0 || majolType == 1)
         l.colorCount = 1;
     else if (majolType == 2)

@@ -42,6 +42,9 @@ struct BoardLayout {
 };
 
 BoardLayout computeBoardLayout(int W, int H, int windowWidth, int mainBoard, int majolType);
+// "Display Size : W X H Pixel" in an interface language (the layout's
+// sizeLabel is the English one).
+QString displaySizeLabel(int W, int H, int lang);
 
 // Black with grid lines of RGB(1, 1, 1) every `zoom` pixels (none for a zoom
 // of 2 or less), sized w x h.

@@ -114,7 +114,7 @@ void ListStrip::showTab(int tab)
 
 void ListStrip::TxtInformation()
 {
-    information_ = statusLine(selectedKind(), app_.main.Int_Tab_Select);
+    information_ = statusLine(selectedKind(), app_.main.Int_Tab_Select, app_.settings.Zaban);
     host_.stripChanged();
 }
 

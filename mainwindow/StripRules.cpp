@@ -1,5 +1,7 @@
 #include "mainwindow/StripRules.h"
 
+#include "foundation/Strings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,31 +66,32 @@ std::array<int, EffectTabCount> packTabs(const std::array<bool, EffectTabCount>&
     return lefts;
 }
 
-QString statusLine(ItemKind kind, int tab)
+QString statusLine(ItemKind kind, int tab, int lang)
 {
+    const auto text = [lang](const char* key) { return uiText(QString::fromLatin1(key), lang); };
     QString name;
     switch (kind) {
-    case ItemKind::TextH: name = QStringLiteral("متن افقي "); break;
-    case ItemKind::TextV: name = QStringLiteral("متن عمودي "); break;
-    case ItemKind::TextC: name = QStringLiteral("جلوه هاي ويژه "); break;
-    case ItemKind::TextCH: name = QStringLiteral("متن دو قسمتي"); break;
-    case ItemKind::TextM: name = QStringLiteral("متن چند صفحه اي"); break;
-    case ItemKind::Input: name = QStringLiteral("فايل ورودي"); break;
+    case ItemKind::TextH: name = text("Status.Name.TextH"); break;
+    case ItemKind::TextV: name = text("Status.Name.TextV"); break;
+    case ItemKind::TextC: name = text("Status.Name.TextC"); break;
+    case ItemKind::TextCH: name = text("Status.Name.TextCH"); break;
+    case ItemKind::TextM: name = text("Status.Name.TextM"); break;
+    case ItemKind::Input: name = text("Status.Name.Input"); break;
     case ItemKind::Clock:
     case ItemKind::Unknown: break;
     }
     QString prefix;
     bool withName = true;
     switch (tab) {
-    case 0: prefix = QStringLiteral("افزودن زمينه به "); break;
+    case 0: prefix = text("Status.Tab.0"); break;
     case 1:
     case 2:
     case 3:
-    case 4: prefix = QStringLiteral("عمليات افکت گذاري بر روي "); break;
-    case 5: prefix = QStringLiteral("افزودن جلوه به روي "); break;
-    case 6: prefix = QStringLiteral("افرودن انيميشن به "); break;
-    case 7: prefix = QStringLiteral("افزودن چهارچوب به "); break;
-    case 8: prefix = QStringLiteral("تنظيمات فايل ورودي"); withName = false; break;
+    case 4: prefix = text("Status.Tab.1"); break;
+    case 5: prefix = text("Status.Tab.5"); break;
+    case 6: prefix = text("Status.Tab.6"); break;
+    case 7: prefix = text("Status.Tab.7"); break;
+    case 8: prefix = text("Status.Tab.8"); withName = false; break;
     default: withName = false; break;
     }
     return QStringLiteral("[ ") + prefix + (withName ? name : QString()) + QStringLiteral(" ]");

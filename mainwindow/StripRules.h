@@ -3,6 +3,7 @@
 // visible items, which effect tabs each item kind shows, the status line,
 // where thumbnails, the hover preview and the context menu go.
 #include "mainwindow/LstItem.h"
+#include "foundation/Settings.h"
 #include "platform/Surface.h"
 
 #include <QString>
@@ -53,7 +54,7 @@ std::array<int, EffectTabCount> packTabs(const std::array<bool, EffectTabCount>&
 
 // The status line "[ prefix name ]" for the selected item's kind and the tab
 // showing (nothing selected: kind Unknown).
-QString statusLine(ItemKind kind, int tab);
+QString statusLine(ItemKind kind, int tab, int lang = LangFarsi);
 
 // Left and top of a thumbnail in its slot, centred below the caption bar, and
 // whether the slot cuts it.

@@ -13,6 +13,8 @@ packages=(
   # xdg-mime answers from the shared MIME database through `mimetype` when no
   # desktop environment is running (otherwise it falls back to file(1)).
   libfile-mimeinfo-perl
+  # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+  clang libclang-rt-14-dev
 )
 
 missing=()

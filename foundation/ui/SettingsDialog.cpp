@@ -5,6 +5,7 @@
 #include "foundation/ModuleGridPreview.h"
 #include "foundation/Settings.h"
 #include "foundation/StartupPictures.h"
+#include "foundation/Strings.h"
 #include "foundation/ui/SmallDialogs.h"
 #include "foundation/ui/WindowHelpers.h"
 #include "platform/PictureFile.h"
@@ -141,8 +142,8 @@ void FRM_Start::build()
         Cmb_MajolType->addItem(rawText(t.rowText));
     connect(Cmb_MajolType, &QComboBox::activated, this, [this] { selectModuleType(); });
 
-    const char* const commandTexts[8] = {"", "", "Default Data and OE", "Explain", "Explain", "Explain", "Explain",
-                                         "Language"};
+    // Their texts come with the language (ChangZabanSeting).
+    const char* const commandTexts[8] = {"", "", "", "", "", "", "", ""};
     const QRect commandPlaces[8] = {Polarity[0], Polarity[1], Polarity[2], ExplainNasb,
                                     ExplainTemp, ExplainPower, ExplainBrightness, LanguageLink};
     for (int i = 0; i < 8; ++i) {
@@ -155,15 +156,15 @@ void FRM_Start::build()
     Lbl_Command[0]->setFont(mono);
     Lbl_Command[1]->setFont(mono);
     connect(Lbl_Command[0], &LinkLabel::clicked, this,
-            [this] { Lbl_Command[0]->setText(toggledDataPolarityText(Lbl_Command[0]->text())); });
+            [this] { Lbl_Command[0]->setText(toggledDataPolarityText(Lbl_Command[0]->text(), lang())); });
     connect(Lbl_Command[1], &LinkLabel::clicked, this,
-            [this] { Lbl_Command[1]->setText(toggledOePolarityText(Lbl_Command[1]->text())); });
+            [this] { Lbl_Command[1]->setText(toggledOePolarityText(Lbl_Command[1]->text(), lang())); });
     connect(Lbl_Command[2], &LinkLabel::clicked, this, [this] {
         const ModuleType* t = moduleType(Cmb_MajolType->currentIndex());
         if (!t)
             return;
-        Lbl_Command[0]->setText(dataPolarityText(t->dataPolarity));
-        Lbl_Command[1]->setText(oePolarityText(t->oePolarity));
+        Lbl_Command[0]->setText(dataPolarityText(t->dataPolarity, lang()));
+        Lbl_Command[1]->setText(oePolarityText(t->oePolarity, lang()));
     });
     for (int page = 1; page <= 4; ++page) {
         connect(Lbl_Command[std::size_t(page + 2)], &LinkLabel::clicked, this, [this, page] {
@@ -221,8 +222,9 @@ void FRM_Start::build()
     SliderTempCalibr->setRange(-10, 10);
     Lbl_Temp = new QLabel(this);
     Lbl_Temp->setGeometry(TempLabel);
-    connect(SliderTempCalibr, &QSlider::valueChanged, this, [this](int v) { Lbl_Temp->setText(temperatureText(v)); });
-    Lbl_Temp->setText(temperatureText(0));
+    connect(SliderTempCalibr, &QSlider::valueChanged, this,
+            [this](int v) { Lbl_Temp->setText(temperatureText(v, lang())); });
+    Lbl_Temp->setText(temperatureText(0, lang()));
 
     Slider_ShedatNoor = new QSlider(Qt::Horizontal, this);
     Slider_ShedatNoor->setGeometry(BrightnessSlider);
@@ -274,7 +276,7 @@ void FRM_Start::build()
     }
     Lbl_ClassicAnd3DVersion = new QLabel(this);
     Lbl_ClassicAnd3DVersion->setGeometry(ClassicLabel);
-    Lbl_MSG_ConstantCurent = new QLabel(rawText(ConstantCurrentNotice), this);
+    Lbl_MSG_ConstantCurent = new QLabel(constantCurrentNotice(lang()), this);
     Lbl_MSG_ConstantCurent->setGeometry(NoticePlace);
     Lbl_MSG_ConstantCurent->setStyleSheet(QStringLiteral("color: rgb(220,0,0); font-weight: bold;"));
     Lbl_MSG_ConstantCurent->hide();
@@ -388,10 +390,10 @@ void FRM_Start::open()
         selectModuleType();
     }
     Cmb_FrameCountThis1Page->setCurrentIndex(s.FrameCountThis1Page);
-    Lbl_Command[0]->setText(dataPolarityText(s.DataPolarity));
-    Lbl_Command[1]->setText(oePolarityText(s.OEPolarity));
+    Lbl_Command[0]->setText(dataPolarityText(s.DataPolarity, lang()));
+    Lbl_Command[1]->setText(oePolarityText(s.OEPolarity, lang()));
     SliderTempCalibr->setValue(s.TempCalibr);
-    Lbl_Temp->setText(temperatureText(SliderTempCalibr->value()));
+    Lbl_Temp->setText(temperatureText(SliderTempCalibr->value(), lang()));
     if (s.Mode2RGB < Mode2RGBCount)
         Option2RGB[s.Mode2RGB]->setChecked(true);
     CheckMohafezatAzPower->setChecked(s.MohafezatAzPower != 0);
@@ -456,8 +458,8 @@ void FRM_Start::selectModuleType()
     const int row = Cmb_MajolType->currentIndex();
     Pic2RGBOption->setVisible(row == Module2RGB);
     if (const ModuleType* t = moduleType(row)) {
-        Lbl_Command[0]->setText(dataPolarityText(t->dataPolarity));
-        Lbl_Command[1]->setText(oePolarityText(t->oePolarity));
+        Lbl_Command[0]->setText(dataPolarityText(t->dataPolarity, lang()));
+        Lbl_Command[1]->setText(oePolarityText(t->oePolarity, lang()));
     }
 }
 
@@ -477,7 +479,7 @@ void FRM_Start::SetWidthAndHeight()
     if (!model)
         return;
     const auto limits = boardLimits(row, onePlaneSelected());
-    Lbl_ClassicAnd3DVersion->setText(maxSizeLabel(row, onePlaneSelected()));
+    Lbl_ClassicAnd3DVersion->setText(maxSizeLabel(row, onePlaneSelected(), lang()));
     if (row != ConstantCurrentModel) {
         TimerMsgConstantcurrentMesage->stop();
         Lbl_MSG_ConstantCurent->hide();
@@ -512,7 +514,7 @@ void FRM_Start::ShowMajol()
         displayNasb_.fill(colors::Black); // stays cleared at its size
     }
     Picture2->setGrid(toQImage(displayNasb_));
-    Lbl_Pixel->setText(boardSizeLabel(c));
+    Lbl_Pixel->setText(boardSizeLabel(c, lang()));
 
     const int swap = mountingSwapFlag(nasb);
     const int automatic = hooks_.findFrameRepeat
@@ -534,7 +536,7 @@ void FRM_Start::showSupplies()
         CmbPowerAmper->setCurrentIndex(0);
         rating = 40;
     }
-    Lbl_Amper->setText(supplyTotalText(*rating, UpDownCountPower->value()));
+    Lbl_Amper->setText(supplyTotalText(*rating, UpDownCountPower->value(), lang()));
 }
 
 void FRM_Start::ShowDate()
@@ -577,6 +579,26 @@ void FRM_Start::ChangZabanSeting()
     Pic_Week->setVisible(farsi);
     for (QToolButton* b : UD_Sal_Mah_Roz[3])
         b->setVisible(farsi);
+
+    // Every text of the dialog in the language; the polarity lines keep
+    // what they say.
+    const auto text = [lang](const char* key) { return uiText(QString::fromLatin1(key), lang); };
+    Lbl_Command[0]->setText(dataPolarityText(dataPolarityFromText(Lbl_Command[0]->text()), lang));
+    Lbl_Command[1]->setText(oePolarityText(oePolarityFromText(Lbl_Command[1]->text()), lang));
+    Lbl_Command[2]->setText(text("Set.DefaultPolarity"));
+    for (int i = 3; i <= 6; ++i)
+        Lbl_Command[std::size_t(i)]->setText(text("Set.Explain"));
+    Lbl_Command[7]->setText(text("Set.Language"));
+    Lbl_Temp->setText(temperatureText(SliderTempCalibr->value(), lang));
+    Lbl_MSG_ConstantCurent->setText(constantCurrentNotice(lang));
+    Lbl_ClassicAnd3DVersion->setText(maxSizeLabel(Cmb_MainBoard->currentIndex(), onePlaneSelected(), lang));
+    Lbl_Pixel->setText(boardSizeLabel(counts(), lang));
+    showSupplies();
+}
+
+int FRM_Start::lang() const
+{
+    return validLanguage(ctx_.settings.Zaban);
 }
 
 void FRM_Start::ShowFormZaban()

@@ -126,6 +126,7 @@ protected:
     void done(int r) override;
 
 private:
+    int lang() const;
     void build();
     void open();
     void selectModel();

@@ -277,7 +277,7 @@ const QImage& Frm_Explain::shownPicture() const
 
 void Frm_Explain::showPage(const QString& key)
 {
-    const QImage img = ctx_.pictures.image(key, LangFarsi);
+    const QImage img = ctx_.pictures.image(key, validLanguage(ctx_.settings.Zaban));
     picture1_->setPicture(img);
     applyColorKey(this, img, DialogColorKey);
 }

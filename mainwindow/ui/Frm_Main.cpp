@@ -338,7 +338,7 @@ void Frm_Main::applyLayout()
     preview_->setFrame(app_.main.surfaces.Pic_Zoom.image);
     preview_->show();
     buttons_[BtnAddClock]->setVisible(l.clockButtonVisible);
-    lblSizeTablo_->setText(l.sizeLabel);
+    lblSizeTablo_->setText(displaySizeLabel(app_.settings.Width, app_.settings.Height, language()));
     lblSizeTablo_->adjustSize();
     lblSizeTablo_->move(width() - lblSizeTablo_->width(), l.shape.y + l.shape.h + 2);
     lblSizeTablo_->show();
@@ -476,7 +476,15 @@ void Frm_Main::savePathChanged(const QString& label)
 
 void Frm_Main::languageChanged()
 {
+    // Every text and picture of the window in the new language.
     Mouse_Move_ALL();
+    if (lblSizeTablo_->isVisible()) {
+        lblSizeTablo_->setText(displaySizeLabel(app_.settings.Width, app_.settings.Height, language()));
+        lblSizeTablo_->adjustSize();
+        lblSizeTablo_->move(width() - lblSizeTablo_->width(), lblSizeTablo_->y());
+    }
+    cmds_->strip().TxtInformation();
+    lblInformation_->setText(cmds_->strip().information());
 }
 
 void Frm_Main::progress(int value, int maximum)

@@ -163,3 +163,16 @@ TEST(KeyMap, TypedControlCharactersAndTheButtonsTheKeysStandFor)
 }
 
 } // namespace
+
+TEST(StripRulesLanguages, TheStatusLineSpeaksEachLanguage)
+{
+    // Farsi as the program has always written it, with "افزودن" spelt right.
+    EXPECT_EQ(statusLine(ItemKind::TextH, 6, LangFarsi), QStringLiteral("[ افزودن انيميشن به متن افقي  ]"));
+    EXPECT_EQ(statusLine(ItemKind::TextV, 6), statusLine(ItemKind::TextV, 6, LangFarsi));
+    EXPECT_EQ(statusLine(ItemKind::TextH, 0, LangEnglish), QStringLiteral("[ Add a background to the horizontal text  ]"));
+    EXPECT_EQ(statusLine(ItemKind::Input, 8, LangTurkish), QStringLiteral("[ Giriş dosyası ayarları ]"));
+    EXPECT_EQ(statusLine(ItemKind::TextM, 3, LangArabic), QStringLiteral("[ تطبيق التأثيرات على نص متعدد الصفحات ]"));
+    for (int lang = 0; lang < LanguageCount; ++lang)
+        for (int tab = 0; tab <= 8; ++tab)
+            EXPECT_NE(statusLine(ItemKind::TextC, tab, lang), QStringLiteral("[  ]")) << lang << ' ' << tab;
+}

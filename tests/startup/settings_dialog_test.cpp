@@ -1,7 +1,9 @@
 // The board settings dialog: filled from the record, limits per controller
 // model, what saving writes, what cancelling keeps, the date and weekday
 // arrows, the language and the first start.
+#include "foundation/BoardLimits.h"
 #include "foundation/Settings.h"
+#include "foundation/Strings.h"
 #include "foundation/StartupPictures.h"
 #include "foundation/ui/SettingsDialog.h"
 #include "foundation/ui/SmallDialogs.h"
@@ -460,4 +462,35 @@ TEST_F(SettingsDialogFixture, OnlyAPressOnTheBackgroundDragsAndEveryReleaseEndsI
     sendMouse(background, QEvent::MouseButtonPress, free, Qt::RightButton, Qt::RightButton);
     sendMouse(background, QEvent::MouseMove, free + QPoint(10, 10), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(dialog.pos(), QPoint(130, 120));
+}
+
+TEST_F(SettingsDialogFixture, EveryTextFollowsTheLanguageAndThePolaritiesKeepTheirValues)
+{
+    settings.DataPolarity = 1;
+    settings.OEPolarity = 0;
+    FRM_Start dialog(ctx, prefs, hooks);
+    EXPECT_EQ(dialog.Lbl_Command[2]->text(), QStringLiteral("Default Data and OE"));
+    EXPECT_EQ(dialog.Lbl_Command[3]->text(), QStringLiteral("Explain"));
+    EXPECT_EQ(dialog.Lbl_Command[0]->text(), dataPolarityText(1));
+    for (int lang = 0; lang < LanguageCount; ++lang) {
+        settings.Zaban = std::int16_t(lang);
+        dialog.ChangZabanSeting();
+        EXPECT_EQ(dialog.Lbl_Command[0]->text(), dataPolarityText(1, lang)) << lang;
+        EXPECT_EQ(dialog.Lbl_Command[1]->text(), oePolarityText(0, lang)) << lang;
+        EXPECT_EQ(dialog.Lbl_Command[2]->text(), uiText("Set.DefaultPolarity", lang)) << lang;
+        EXPECT_EQ(dialog.Lbl_Command[7]->text(), uiText("Set.Language", lang)) << lang;
+        EXPECT_EQ(dialog.Lbl_Temp->text(), temperatureText(dialog.SliderTempCalibr->value(), lang)) << lang;
+        EXPECT_EQ(dialog.Lbl_Pixel->text(), boardSizeLabel({dialog.UpDwn_MajolWidth->value(),
+                                                            dialog.UpDwn_MajolHeight->value()}, lang)) << lang;
+        EXPECT_TRUE(dialog.Lbl_Amper->text().contains(QStringLiteral("80"))) << lang;
+    }
+    // A click on a polarity line in Arabic toggles it, and saving stores it.
+    settings.Zaban = LangArabic;
+    dialog.ChangZabanSeting();
+    emit dialog.Lbl_Command[0]->clicked();
+    EXPECT_EQ(dialog.Lbl_Command[0]->text(), dataPolarityText(0, LangArabic));
+    dialog.save();
+    ASSERT_TRUE(dialog.saveError().isEmpty()) << dialog.saveError().toStdString();
+    EXPECT_EQ(settings.DataPolarity, 0);
+    EXPECT_EQ(settings.OEPolarity, 0);
 }
