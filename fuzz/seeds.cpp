@@ -166,7 +166,7 @@ void pictures()
         const QByteArray bytes = encodePicture(s, format);
         if (bytes.isEmpty())
             continue;  // a codec this Qt lacks
-        put("fuzz_picture", QStringLiteral("small.%1").arg(QLatin1String(format).toLower()), bytes);
+        put("fuzz_picture", QStringLiteral("small.%1").arg(QString::fromLatin1(format).toLower()), bytes);
     }
     put("fuzz_codec", "farsi.txt", encode1256(QStringLiteral("افزودن متن 123 ABC")));
     put("fuzz_codec", "latin.txt", QByteArray("Text  H1  "));

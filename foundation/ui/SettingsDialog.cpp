@@ -151,10 +151,6 @@ void FRM_Start::build()
         l->setGeometry(commandPlaces[i]);
         Lbl_Command[std::size_t(i)] = l;
     }
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setPointSize(9);
-    Lbl_Command[0]->setFont(mono);
-    Lbl_Command[1]->setFont(mono);
     connect(Lbl_Command[0], &LinkLabel::clicked, this,
             [this] { Lbl_Command[0]->setText(toggledDataPolarityText(Lbl_Command[0]->text(), lang())); });
     connect(Lbl_Command[1], &LinkLabel::clicked, this,
@@ -583,6 +579,20 @@ void FRM_Start::ChangZabanSeting()
     // Every text of the dialog in the language; the polarity lines keep
     // what they say.
     const auto text = [lang](const char* key) { return uiText(QString::fromLatin1(key), lang); };
+    // The two lines line up their colons in a fixed-width font in the
+    // left-to-right languages; Farsi and Arabic read from the right.
+    for (int i = 0; i < 2; ++i) {
+        LinkLabel* l = Lbl_Command[std::size_t(i)];
+        if (isRightToLeft(lang)) {
+            l->setFont(font());
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            QFont mono(QStringLiteral("DejaVu Sans Mono"));
+            mono.setPointSize(9);
+            l->setFont(mono);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
     Lbl_Command[0]->setText(dataPolarityText(dataPolarityFromText(Lbl_Command[0]->text()), lang));
     Lbl_Command[1]->setText(oePolarityText(oePolarityFromText(Lbl_Command[1]->text()), lang));
     Lbl_Command[2]->setText(text("Set.DefaultPolarity"));
