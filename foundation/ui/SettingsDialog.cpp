@@ -583,7 +583,7 @@ void FRM_Start::ChangZabanSeting()
     // left-to-right languages; Farsi and Arabic read from the right.
     for (int i = 0; i < 2; ++i) {
         LinkLabel* l = Lbl_Command[std::size_t(i)];
-        if (isRightToLeft(lang)) {
+        if (px::isRightToLeft(lang)) {
             l->setFont(font());
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         } else {
