@@ -6,7 +6,6 @@
 #include "mainwindow/ProjectFile.h"
 #include "pipeline/CardMaker.h"
 #include "pipeline/HeadlessCardRun.h"
-#include "renderers/StandInRenderer.h"
 
 #include "support/QtPrinters.h"
 
@@ -67,19 +66,6 @@ std::optional<int> readRowFrame(const QByteArray& b, int at, int width, bool spl
     return p - at;
 }
 
-// Passes a stand-in item lasts: its progress grows by `step` a pass, in
-// double precision, until it reaches the stand-in length.
-int standInPasses(double step)
-{
-    double progress = 0;
-    int passes = 0;
-    while (progress < StandInSteps) {
-        progress += step;
-        ++passes;
-    }
-    return passes;
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile f(path);
@@ -102,7 +88,7 @@ struct SmallProject {
         text.fillRect(3, 4, 50, 6, makePixel(255, 0, 0));
         add(ItemKind::TextH, text);
         add(ItemKind::TextV, Surface(128, 40, makePixel(200, 0, 0)));
-        add(ItemKind::Input, Surface(256, 16, makePixel(90, 0, 0)));
+        add(ItemKind::Input, Surface(256, 16, makePixel(90, 0, 0))).FrameCount = 2;
         LstItem& clock = add(ItemKind::Clock, Surface(30, 8, colors::White));
         clock.ClockTime = 1;
         clock.ClockLeftOver = 8;
@@ -134,15 +120,15 @@ TEST(FrameLoopCard, SmallProjectGivesACardTheDecoderReads)
     ASSERT_TRUE(r.error.isEmpty()) << r.error;
 
     // The horizontal text (200 wide, one pixel a pass) runs until its
-    // progress passes 1.5 W + 200 = 392: 393 passes. Stand-in items last
-    // until their progress reaches 64: V 113 (4/7 a pass: 112 sevenths of 4
-    // add up to just under 64), Input 256 (1/4 a pass); two frames a pass
-    // (one plane, repetition 2). The clock item (ClockTime 1) has a table
-    // pass of 84 pictures and 100 split passes of two frames.
-    EXPECT_EQ(standInPasses(4.0 / 7), 113);
-    const std::vector<int> expected = {2 * 393, 2 * 113, 2 * 256, 84 + 200};
+    // progress passes 1.5 W + 200 = 392: 393 passes. The vertical block (40
+    // high, 4/7 of a row a pass) until its progress passes 16 + 40: 99
+    // passes. The input file (two cells, 1/4 a step a pass) three passes on
+    // cell 0 and one on cell 1. Two frames a pass (one plane, repetition 2).
+    // The clock item (ClockTime 1) has a table pass of 84 pictures and 100
+    // split passes of two frames.
+    const std::vector<int> expected = {2 * 393, 2 * 99, 2 * 4, 84 + 200};
     EXPECT_EQ(r.framesPerItem, expected);
-    EXPECT_EQ(r.frames, 786 + 226 + 512 + 284);
+    EXPECT_EQ(r.frames, 786 + 198 + 8 + 284);
 
     const QByteArray card = readAll(r.cardPath);
     ASSERT_GT(card.size(), 216);
@@ -247,7 +233,7 @@ TEST(FrameLoopCard, MakeCardToolWritesTheSameCardTwice)
         tool.start(PIXORA_TOOL_PATH, {"make-card", projectPath, "--now", "2026-12-17T09:30:00", "--out", out});
         ASSERT_TRUE(tool.waitForFinished(120000));
         EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        EXPECT_TRUE(tool.readAllStandardOutput().contains("frames=1808"));
+        EXPECT_TRUE(tool.readAllStandardOutput().contains("frames=1276"));
         cards[run] = readAll(out + "/3DMMC.3D");
     }
     EXPECT_FALSE(cards[0].isEmpty());

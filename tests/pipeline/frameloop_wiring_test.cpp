@@ -25,7 +25,9 @@ TEST(FrameLoopWiring, CreateFileForMmcWritesTheCardToTheDesktop)
     rig.settings.CountPower = 1;
     rig.settings.FrameCountThis1Page = 1;
     rig.add(makeItem(ItemKind::TextH, 1), Surface(64, 16, makePixel(255, 0, 0)));
-    rig.add(makeItem(ItemKind::Input, 1), Surface(64, 16, makePixel(255, 0, 0)));
+    LstItem input = makeItem(ItemKind::Input, 1);
+    input.FrameCount = 1;
+    rig.add(input, Surface(64, 16, makePixel(255, 0, 0)));
     ModuleState module;
     module.paths = Paths::under(dir.path());
     module.Str_DesktopPath = dir.filePath("Desktop");
@@ -51,8 +53,8 @@ TEST(FrameLoopWiring, CreateFileForMmcWritesTheCardToTheDesktop)
     ASSERT_EQ(rig.host.messages.size(), 1u);
     EXPECT_EQ(rig.host.messages[0], std::make_pair(1, 2));
     // 161 passes of the horizontal text (until its progress passes 1.5 W + its
-    // width of 64), 256 of the input file, a frame each.
-    EXPECT_EQ(loop.code().Int_FrameCodeCount(), 161 + 256);
+    // width of 64), one of the input file's single cell, a frame each.
+    EXPECT_EQ(loop.code().Int_FrameCodeCount(), 161 + 1);
     QFile card(dir.filePath("Desktop/3DMMC.3D"));
     ASSERT_TRUE(card.open(QIODevice::ReadOnly));
     EXPECT_EQ(card.read(7), QByteArray("VESMOR "));
