@@ -1,5 +1,10 @@
 #include "layers/LayerSet.h"
 
+#include "layers/BackgroundLayer.h"
+#include "layers/BackgroundStrip.h"
+#include "layers/ForegroundLayer.h"
+#include "layers/SideAnimation.h"
+
 namespace px {
 
 LayerSet::LayerSet(LayerContext context) : c_(std::move(context)) {}
@@ -12,13 +17,62 @@ const LstItem* LayerSet::selected() const
     return &c_.list.record(sel);
 }
 
-void LayerSet::ShowBackground(const PictureBox&, PictureBox&, PictureBox&) {}
-
-void LayerSet::ShowForGround(PictureBox&, const PictureBox&) {}
-
-void LayerSet::ShowAnimation(const PictureBox&, const PictureBox& layered, PictureBox& finished)
+void LayerSet::refreshLayerPictures()
 {
-    finished.image = layered.image;
+    const LstItem* item = selected();
+    if (!item)
+        return;
+    const TabloSettings& board = c_.settings;
+    FrameSurfaces& s = c_.surfaces;
+    const auto background = std::make_tuple(item->KeyBackgrund, item->ColorBackground, item->BackgruondNegativ);
+    if (backgroundLoaded_ != background) {
+        backgroundLoaded_ = background;
+        Load_PicBackground(*item, board, c_.paths.share(QStringLiteral("Nimaz")), s.PIC_Load_Bagrund,
+                           s.Pic_BackgruondStart);
+    }
+    const auto foreground = std::make_tuple(item->KeyForeGround, item->ForeGroundColor, item->ForeGroundNegativ);
+    if (foregroundLoaded_ != foreground) {
+        foregroundLoaded_ = foreground;
+        Load_PicForGround(*item, board.Height, c_.paths.shareDir, s.PicForGround);
+    }
+    const auto animation = std::make_tuple(item->Animation, item->NegativeAniamtion);
+    if (animationLoaded_ != animation && item->Animation >= 1) {
+        animationLoaded_ = animation;
+        LoadAnimationStrip(*item, board, c_.paths.shareDir, s.Pic_Animation1);
+    }
+}
+
+void LayerSet::ShowBackground(const PictureBox& strip, PictureBox& window, PictureBox& target)
+{
+    // The first layer of a pass: the layer pictures follow the item first.
+    refreshLayerPictures();
+    const LstItem* item = selected();
+    if (!item)
+        return;
+    const BackgroundInput in{c_.settings.Width, c_.settings.Height, item->KeyBackgrund, item->BackgruondHarakatType,
+                             item->ColorBackground, c_.settings.MainBoard, c_.phases.BackgroundPhase};
+    px::ShowBackground(in, strip, window, target);
+}
+
+void LayerSet::ShowForGround(PictureBox& target, const PictureBox& foreground)
+{
+    const LstItem* item = selected();
+    if (!item)
+        return;
+    const ForegroundInput in{c_.settings.Width, c_.settings.Height, item->KeyForeGround, c_.phases.ForegroundPhase};
+    px::ShowForGround(in, foreground, target);
+}
+
+void LayerSet::ShowAnimation(const PictureBox& strip, const PictureBox& layered, PictureBox& finished)
+{
+    const LstItem* item = selected();
+    if (!item) {
+        finished.image = layered.image;
+        return;
+    }
+    const SideAnimationInput in{c_.settings.Width, c_.settings.Height, item->TypeAnimation,
+                                item->AnimationHarakatType, item->FitTextAnimation, c_.colorKey.toPixel()};
+    animationWidth_ = px::ShowAnimation(in, strip, layered, finished, c_.phases.AnimationPhase);
 }
 
 // ---------------------------------------------------------------------------

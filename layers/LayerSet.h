@@ -15,6 +15,8 @@
 #include "platform/Paths.h"
 
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 namespace px {
 
@@ -47,6 +49,14 @@ public:
     // keeps clear of the strips with it.
     std::int16_t Int_AnimationWidth() const { return animationWidth_; }
 
+    // Loads the selected item's background strip, foreground sheet and side
+    // animation strip, each only when the item's settings for it differ from
+    // those of its last load (the background number, colour and negative
+    // flag; the foreground kind, colour and negative flag; the animation
+    // number and negative flag). The layers call it at the start of every
+    // pass, so an item's stored choices show without the effect panel.
+    void refreshLayerPictures();
+
     const LayerContext& context() const { return c_; }
 
     // The border frames: the tile library (read on first use), the templates
@@ -63,6 +73,10 @@ private:
 
     LayerContext c_;
     std::int16_t animationWidth_ = 0;
+    // What the layer pictures were last loaded for.
+    std::optional<std::tuple<std::int16_t, std::uint8_t, std::uint8_t>> backgroundLoaded_;
+    std::optional<std::tuple<std::int16_t, std::uint8_t, std::int16_t>> foregroundLoaded_;
+    std::optional<std::tuple<std::int16_t, std::uint8_t>> animationLoaded_;
     BorderLayer borders_;
 };
 

@@ -1,0 +1,95 @@
+#include "layers/SideAnimation.h"
+
+#include "foundation/LedColor.h"
+#include "foundation/Numeric.h"
+#include "mainwindow/BoardLayout.h"
+#include "platform/PictureFile.h"
+
+#include <QDir>
+
+namespace px {
+
+QStringList animationStripFiles(const QString& folder, int limit)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    return dir.entryList({QStringLiteral("*.OCX")}, QDir::Files, QDir::Name | QDir::IgnoreCase).mid(0, limit);
+}
+
+void LoadAnimationStrip(const LstItem& item, const TabloSettings& settings, const QString& shareDir,
+                        PictureBox& box, QString* error)
+{
+    const QString folder = animationFolder(shareDir, settings.Clasic, settings.Height);
+    const QStringList files = animationStripFiles(folder);
+    const int n = item.Animation;
+    if (n < 1 || n > files.size()) {
+        box.load(Surface());
+        if (error)
+            *error = QStringLiteral("the gallery has no strip %1").arg(n);
+        return;
+    }
+    const PictureResult r = loadPicture(QDir(folder).filePath(files[n - 1]));
+    if (!r.ok()) {
+        box.load(Surface());
+        if (error)
+            *error = r.error;
+        return;
+    }
+    box.load(r.surface);
+    if (item.NegativeAniamtion != 0)
+        ChangPicColorNegativ(box, LedRed);
+    else
+        ChangPicColor(box, LedRed);
+}
+
+int animationFrameIndex(int stripHeight, int H, double& phase, int reverse)
+{
+    const int a = animationFrameHeight(H);
+    if (a <= 0 || stripHeight < a)
+        return -1;
+    const int n = stripHeight / a;
+    if (phase >= n)
+        phase = 0;
+    std::int64_t i = toWhole(phase) % n;
+    if (i < 0)
+        i += n;
+    if (reverse == 1)
+        i = n - 1 - i;
+    return int(i);
+}
+
+std::int16_t ShowAnimation(const SideAnimationInput& in, const PictureBox& strip, const PictureBox& layered,
+                           PictureBox& finished, double& phase)
+{
+    const int W = in.W;
+    const int H = in.H;
+    const int a = animationFrameHeight(H);
+    const int i = animationFrameIndex(strip.height(), H, phase, in.reverse);
+    if (i < 0) {
+        finished.image = layered.image;
+        return 0;
+    }
+    const int aw = strip.width();
+    const bool left = in.side == 1 || in.side == 2;
+    const bool right = !left || in.side == 2;
+    const int l = left ? 0 : -aw;
+    const int r = right ? int(toInt32Clamped(double(W) - aw)) : W;
+
+    Surface& out = finished.image;
+    out.fill(colors::Black);
+    const Surface& frame = layered.image;
+    if (in.squeeze != 0)
+        transparentBlt(out, l + aw, 0, r - (l + aw), H, frame, 0, 0, W, H, colors::Black);
+    else
+        transparentBlt(out, int(toInt32Clamped(l - aw / 2.0 + aw)), 0, W, H, frame, 0, 0, W, H, colors::Black);
+
+    const Surface& s = strip.image;
+    if (left)
+        transparentBlt(out, 0, 0, aw, H, s, 0, a * i, aw, a, in.colorKey);
+    if (right)
+        transparentBlt(out, r, 0, aw, H, s, 0, a * i, aw, a, in.colorKey);
+    return std::int16_t(std::min(aw, 32767));
+}
+
+} // namespace px
