@@ -88,7 +88,8 @@ void Load_PicBackground(const LstItem& item, const TabloSettings& settings, cons
     bool loaded = false;
     if (k == RaysBackground) {
         strip.load(Surface(RaysStripWidth, RaysStripHeight));
-        window.setHeight(RaysWindowHeight);
+        // The window keeps its width; one that has none yet takes the strip's.
+        window.setSize(window.width() > 0 ? window.width() : RaysStripWidth, RaysWindowHeight);
     } else if (k >= 1 && k <= BackgroundCount) {
         const BackgroundFile f = backgroundFile(k, settings.Clasic, settings.Height);
         const QString path = findFileNoCase(nimazPath, f.name + f.extension);

@@ -205,6 +205,12 @@ TEST_F(StripLoader, BackgroundZeroAndFour)
     EXPECT_EQ(strip.height(), 16256);
     EXPECT_EQ(window.width(), 64);
     EXPECT_EQ(window.height(), 8);
+
+    // A window that has no width yet takes the strip's, so the rays have a window.
+    PictureBox fresh;
+    Load_PicBackground(item, settings, nimaz, strip, fresh);
+    EXPECT_EQ(fresh.width(), 8);
+    EXPECT_EQ(fresh.height(), 8);
 }
 
 } // namespace
