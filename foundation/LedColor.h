@@ -8,6 +8,13 @@
 
 namespace px {
 
+// A byte taken to the nearest lower of the four LED brightness levels:
+// 0, 64, 128 or 255.
+constexpr std::uint8_t level4(int v)
+{
+    return v >= 192 ? 255 : v >= 128 ? 128 : v >= 64 ? 64 : 0;
+}
+
 enum LedColorCode : std::int16_t {
     LedRed = 1,
     LedGreen = 2,

@@ -112,17 +112,6 @@ void renderZoomed(const Surface& pic, int zoom, int x0, int y0, Surface& out)
     }
 }
 
-std::uint8_t level4(int v)
-{
-    if (v < 64)
-        return 0;
-    if (v < 128)
-        return 64;
-    if (v < 192)
-        return 128;
-    return 255;
-}
-
 Pixel ledLevels(Pixel p)
 {
     return makePixel(level4(pixelRed(p)), level4(pixelGreen(p)), level4(pixelBlue(p)));

@@ -5,6 +5,7 @@
 // zoom and scroll geometry of the view, the palette, the key table, the nine
 // tools' stroke protocol, the floating selection, the clipboard, the flips and
 // the inversion. The window forwards its events here and paints what it reads.
+#include "foundation/LedColor.h"
 #include "painter/PaintUndoRing.h"
 #include "platform/Surface.h"
 
@@ -90,7 +91,6 @@ void renderZoomed(const Surface& pic, int zoom, int x0, int y0, Surface& out);
 Surface paintPalette(int colorCount);
 // Each byte of a colour taken to the nearest lower of the four LED levels.
 Pixel ledLevels(Pixel p);
-std::uint8_t level4(int v);
 
 // The one-pixel outline of the ellipse with centre (cx, cy) and semi-axes rx
 // and ry (a flat ellipse is a line); clipped.

@@ -1,5 +1,7 @@
 #include "renderers/Outline.h"
 
+#include "foundation/LedColor.h"
+
 namespace px {
 
 void CreateOutlineTable(LookupTables& t)
@@ -17,7 +19,7 @@ void CreateHalfTable(LookupTables& t)
 void CreateLevel4Table(LookupTables& t)
 {
     for (int v = 0; v < 256; ++v)
-        t.Level4Table[std::size_t(v)] = v >= 192 ? 255 : v >= 128 ? 128 : v >= 64 ? 64 : 0;
+        t.Level4Table[std::size_t(v)] = level4(v);
 }
 
 const LookupTables& lookupTables()
