@@ -51,7 +51,7 @@ void MultiPageModel::open(LstItem& item, const Surface& stack)
     c_.bold = last_.bold;
     c_.italic = last_.italic;
     c_.rightToLeft = last_.rightToLeft;
-    c_.typeSize(QString::number(roundHalfEven(last_.size)), 32);
+    c_.typeSize(QString::number(roundHalfEven(startSizeFor(last_, env_.fonts, *env_.drawer, env_.H))), 32);
 
     for (int p = 0; p < PageCount; ++p)
         tick_[std::size_t(p)] = item.PageSelected[std::size_t(p)] == 1;

@@ -136,7 +136,7 @@ void TextEditorModel::open(LstItem& item, int entry)
         faceText = last_.face;
         item.FontItalic[std::size_t(e)] = last_.italic ? FlagTrue : FlagFalse;
         item.FontBold[std::size_t(e)] = last_.bold ? FlagTrue : FlagFalse;
-        const double size = roundHalfEven(last_.size);
+        const double size = roundHalfEven(startSizeFor(last_, env_.fonts, *env_.drawer, env_.H));
         // A size the byte cannot hold counts as outside the list.
         item.FontSize[std::size_t(e)] = (size < 0 || size > 255) ? 0 : std::uint8_t(size);
         item.LeftRight[std::size_t(e)] = last_.rightToLeft ? 1 : 0;
@@ -219,6 +219,7 @@ void TextEditorModel::rememberFont() const
     last_.bold = bold;
     last_.italic = italic;
     last_.rightToLeft = rightToLeft;
+    last_.remembered = true;
 }
 
 Surface TextEditorModel::close(LstItem& item, int entry, const Surface& current)

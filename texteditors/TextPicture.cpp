@@ -2,6 +2,7 @@
 
 #include "foundation/LedColor.h"
 #include "foundation/Numeric.h"
+#include "texteditors/LastTextFont.h"
 
 #include <algorithm>
 #include <array>
@@ -218,6 +219,24 @@ QString drawingFamily(const QString& face, const QString& text, const QStringLis
         if (installed.contains(candidate, Qt::CaseInsensitive))
             return candidate;
     return face;
+}
+
+double startSizeFor(const LastTextFont& last, const QStringList& installed, const TextDrawer& drawer, int height)
+{
+    if (last.remembered || installed.contains(last.face, Qt::CaseInsensitive) || height <= 0)
+        return last.size;
+    // Both scripts' defaults must fit: Farsi with Latin letters and digits.
+    static const QString sample = QStringLiteral("\u0633\u0644\u0627\u0645 Hg 19");
+    FontSpec f;
+    f.family = drawingFamily(last.face, sample, installed);
+    f.bold = last.bold;
+    f.italic = last.italic;
+    for (int size = int(last.size); size > 8; --size) {
+        f.pointSize = size;
+        if (drawer.measure(sample, f).height <= height)
+            return size;
+    }
+    return 8;
 }
 
 } // namespace px

@@ -254,4 +254,55 @@ TEST(QtRasterizer, FinishedFarsiPictureHasOnlyTwoColours)
     EXPECT_EQ(colours, (std::set<Pixel>{0u, Yellow.toPixel()}));
 }
 
+// The start-up face is not installed here: a first entry starts at a size
+// whose line fits the board, so the first word typed shows whole; a font an
+// editor has closed with, or an installed face, keeps its size.
+TEST(QtRasterizer, FirstEntryWithTheStartUpFontFitsTheBoard)
+{
+    const QStringList fonts = installedFonts();
+    ASSERT_FALSE(fonts.contains(QStringLiteral("B Yekan"), Qt::CaseInsensitive));
+    const TextDrawer& d = defaultTextDrawer();
+    const QString sample = QStringLiteral("سلام Hg 19");
+    for (const int H : {16, 32, 64}) {
+        SCOPED_TRACE(H);
+        LastTextFont last;
+        const double size = startSizeFor(last, fonts, d, H);
+        EXPECT_LE(size, last.size);
+        FontSpec f;
+        f.family = drawingFamily(last.face, sample, fonts);
+        f.pointSize = size;
+        if (size > 8)
+            EXPECT_LE(d.measure(sample, f).height, H);
+        f.pointSize = size + 1;
+        if (size + 1 <= last.size)
+            EXPECT_GT(d.measure(sample, f).height, H);
+    }
+    LastTextFont remembered;
+    remembered.remembered = true;
+    EXPECT_EQ(startSizeFor(remembered, fonts, d, 32), remembered.size);
+    LastTextFont installed;
+    installed.face = QStringLiteral("DejaVu Sans");
+    EXPECT_EQ(startSizeFor(installed, fonts, d, 32), installed.size);
+
+    // Through the editor: Farsi typed into a first entry lights rows in the
+    // upper half of a 32-row board, and closing remembers the font.
+    LastTextFont start;
+    TextEditorEnv env;
+    env.H = 32;
+    env.fonts = fonts;
+    TextEditorModel m(TextEditorKind::Horizontal, env, start);
+    LstItem item;
+    m.open(item, 0);
+    EXPECT_LT(item.FontSize[0], 29);
+    m.setText(QStringLiteral("سلام دنیا"));
+    m.setRightToLeft(true);
+    const Surface pic = m.close(item, 0);
+    int litTop = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            litTop += pic.pixel(x, y) != 0;
+    EXPECT_GT(litTop, 20);
+    EXPECT_TRUE(start.remembered);
+}
+
 } // namespace
