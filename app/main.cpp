@@ -150,6 +150,9 @@ int main(int argc, char** argv)
                                                                    appState.main.surfaces, state, tick, systemNow()});
             mainWindow->commands().CreateMajolTable = [&] { frameLoop->CreateMajolTable(); };
             mainWindow->commands().FindFrameRepeat = [&] { frameLoop->FindFrameRepeat(); };
+            appState.effectListSizes = [&] {
+                return frameLoop ? frameLoop->layers().effectListSizes() : EffectListSizes{};
+            };
             frameDriver = std::make_unique<FrameDriver>(frameLoop->engine());
             frameDriver->start();
         };

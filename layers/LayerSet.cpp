@@ -4,6 +4,7 @@
 #include "layers/BackgroundStrip.h"
 #include "layers/ForegroundLayer.h"
 #include "layers/SideAnimation.h"
+#include "mainwindow/BoardLayout.h"
 
 namespace px {
 
@@ -24,22 +25,49 @@ void LayerSet::refreshLayerPictures()
         return;
     const TabloSettings& board = c_.settings;
     FrameSurfaces& s = c_.surfaces;
+    const auto boardKey = std::make_tuple(board.Width, board.Height, board.Clasic, board.MainBoard);
+    if (boardLoaded_ != boardKey) {
+        boardLoaded_ = boardKey;
+        backgroundLoaded_.reset();
+        foregroundLoaded_.reset();
+        animationLoaded_.reset();
+    }
     const auto background = std::make_tuple(item->KeyBackgrund, item->ColorBackground, item->BackgruondNegativ);
     if (backgroundLoaded_ != background) {
         backgroundLoaded_ = background;
+        ++loads_.background;
         Load_PicBackground(*item, board, c_.paths.share(QStringLiteral("Nimaz")), s.PIC_Load_Bagrund,
                            s.Pic_BackgruondStart);
     }
     const auto foreground = std::make_tuple(item->KeyForeGround, item->ForeGroundColor, item->ForeGroundNegativ);
     if (foregroundLoaded_ != foreground) {
         foregroundLoaded_ = foreground;
+        ++loads_.foreground;
         Load_PicForGround(*item, board.Height, c_.paths.shareDir, s.PicForGround);
     }
     const auto animation = std::make_tuple(item->Animation, item->NegativeAniamtion);
-    if (animationLoaded_ != animation && item->Animation >= 1) {
+    if (animationLoaded_ != animation) {
         animationLoaded_ = animation;
-        LoadAnimationStrip(*item, board, c_.paths.shareDir, s.Pic_Animation1);
+        // Without a side animation the strip stays as it was.
+        if (item->Animation >= 1) {
+            ++loads_.animation;
+            LoadAnimationStrip(*item, board, c_.paths.shareDir, s.Pic_Animation1);
+        }
     }
+}
+
+EffectListSizes LayerSet::effectListSizes()
+{
+    const TabloSettings& board = c_.settings;
+    const auto boardKey = std::make_tuple(board.Width, board.Height, board.Clasic, board.MainBoard);
+    if (galleryBoard_ != boardKey) {
+        galleryBoard_ = boardKey;
+        galleryStrips_ =
+            int(animationStripFiles(animationFolder(c_.paths.shareDir, board.Clasic, board.Height)).size());
+    }
+    const FrameTileLibrary& library = borders().library();
+    return EffectListSizes{int(library.ImgComboCharChob.size()), int(library.ImgComboCharChob_Fix.size()),
+                           galleryStrips_};
 }
 
 void LayerSet::ShowBackground(const PictureBox& strip, PictureBox& window, PictureBox& target)

@@ -9,6 +9,7 @@
 // from those of the last load.
 #include "foundation/Settings.h"
 #include "layers/BorderLayer.h"
+#include "mainwindow/EffectKeys.h"
 #include "mainwindow/ItemList.h"
 #include "pipeline/FrameInterfaces.h"
 #include "pipeline/FrameState.h"
@@ -28,6 +29,13 @@ struct LayerContext {
     FrameSurfaces& surfaces;        // the layer pictures and the border work pictures
     Paths paths;                    // shareDir: strips, foregrounds, side animations; dataDir: user tiles
     ColorRef colorKey = RGB(40, 40, 40); // Int_ColorKey
+};
+
+// How often each layer picture was loaded (read from its file and recoloured).
+struct LayerLoadCounts {
+    int background = 0;
+    int foreground = 0;
+    int animation = 0;
 };
 
 class LayerSet final : public FrameLayers {
@@ -55,7 +63,18 @@ public:
     // flag; the foreground kind, colour and negative flag; the animation
     // number and negative flag). The layers call it at the start of every
     // pass, so an item's stored choices show without the effect panel.
+    // Two items with equal settings share one load; an item without a side
+    // animation (Animation 0) takes its settings as the last loaded ones but
+    // leaves the strip as it was. A change of board size or coding mode
+    // (Clasic, MainBoard) forgets what was loaded, since the files and their
+    // placement depend on it.
     void refreshLayerPictures();
+    const LayerLoadCounts& loadCounts() const { return loads_; }
+
+    // The lists the effect panel's repairs check against: the tiles and
+    // designs of the border library and the strips of the board's
+    // side-animation gallery.
+    EffectListSizes effectListSizes();
 
     const LayerContext& context() const { return c_; }
 
@@ -77,6 +96,12 @@ private:
     std::optional<std::tuple<std::int16_t, std::uint8_t, std::uint8_t>> backgroundLoaded_;
     std::optional<std::tuple<std::int16_t, std::uint8_t, std::int16_t>> foregroundLoaded_;
     std::optional<std::tuple<std::int16_t, std::uint8_t>> animationLoaded_;
+    // The board the pictures above were loaded for.
+    std::optional<std::tuple<std::int16_t, std::int16_t, std::int16_t, std::int16_t>> boardLoaded_;
+    // The board whose gallery was counted, and its strip count.
+    std::optional<std::tuple<std::int16_t, std::int16_t, std::int16_t, std::int16_t>> galleryBoard_;
+    int galleryStrips_ = 0;
+    LayerLoadCounts loads_;
     BorderLayer borders_;
 };
 

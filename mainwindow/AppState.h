@@ -5,10 +5,13 @@
 #include "foundation/BoardValues.h"
 #include "foundation/ModuleState.h"
 #include "foundation/Settings.h"
+#include "mainwindow/EffectKeys.h"
 #include "mainwindow/ItemList.h"
 #include "mainwindow/MainState.h"
 #include "pipeline/FrameState.h"
 #include "platform/Paths.h"
+
+#include <functional>
 
 namespace px {
 
@@ -19,6 +22,10 @@ struct AppState {
     ItemList items;              // LST, LST_Add, the pictures, the selection
     MainState main;              // the main window's own flags and pictures
     FrameLoopState frame;        // phase counters, loop flags, work pictures
+    // The live sizes of the tile, design and side-animation lists that the
+    // effect panel's rules check against; the program points it at its
+    // layers once they exist. Unset, the sizes count as not known.
+    std::function<EffectListSizes()> effectListSizes;
 
     AppState() = default;
     explicit AppState(const Paths& paths);

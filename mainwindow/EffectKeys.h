@@ -19,6 +19,8 @@
 namespace px {
 
 struct AppState;
+struct ItemList;
+struct MainState;
 
 // Ranges of the panel's controls.
 constexpr int EffectSpeedMin = -3;
@@ -36,11 +38,27 @@ constexpr int SwatchCount = 8;         // ImgLstColorBackground: codes 1..8
 constexpr int SwatchWidth = 200;
 constexpr int SwatchHeight = 20;
 
+// The key galleries' picture counts are those of keyGalleryShape().
+constexpr int BackgroundMotionCount = 2; // OpnBackgruondHarakatType(0..1)
+
+// The side-animation gallery's grid.
+constexpr int GalleryCellWidth = 138;
+constexpr int GalleryCellHeight = 74;
+constexpr int GalleryColumns = 4;
+
 // The live sizes of the lists that the repairs test against.
+// A count of 0 (tiles, designs) or -1 (animations) means the list is not
+// known yet (no tile library loaded): then only values below the list's
+// first entry are repaired.
 struct EffectListSizes {
     int tiles = 0;     // entries of the tile list ImgComboCharChob
     int designs = 0;   // entries of the graphic design list ImgComboCharChob_Fix
+    int animations = -1; // strips of the side-animation gallery (cells 1..animations; 0 is none)
 };
+
+// The sizes that app.effectListSizes reports, or unknown sizes when the
+// program has not set it (before the frame loop and its layers exist).
+EffectListSizes currentEffectListSizes(const AppState& app);
 
 // The panel's controls that store a value, one per row of the store table.
 // An option array, a key gallery or a list is one control; its value is the
@@ -82,7 +100,10 @@ struct EffectStoreResult {
 // conversion of its row, raises the blink rebuild flags of the blink rows,
 // keeps a non-zero pause as the pause of new items (Int_Zaman_Maks_Avalyeh)
 // and marks the project changed when the record changed. Values outside a
-// control's range are clamped to it. Without a selection nothing happens.
+// control's range are clamped to it (the result then asks for a refresh so
+// the control shows what was stored); a negative gallery cell (no thumbnail)
+// stores nothing. The tile, design and gallery ranges are those of
+// currentEffectListSizes(app). Without a selection nothing happens.
 EffectStoreResult storeEffectValue(AppState& app, EffectControl control, int value);
 
 // The record side of SetALL_EffectKey: repairs every index member of the
@@ -95,6 +116,8 @@ bool repairEffectKeys(LstItem& item, const EffectListSizes& sizes);
 // slider's multiple of 5 and keeps a non-zero pause as the pause of new
 // items. Does not mark the project changed. Without a selection nothing.
 void activateEffectKeys(AppState& app, const EffectListSizes& sizes);
+// The same on the parts a run without a window has.
+void activateEffectKeys(ItemList& items, MainState& main, const EffectListSizes& sizes);
 
 // Captions and picture numbers.
 int speedPicture(int speed);                    // ImgLst_Speed picture: speed + 4 (1..7)

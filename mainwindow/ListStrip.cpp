@@ -1,5 +1,7 @@
 #include "mainwindow/ListStrip.h"
 
+#include "mainwindow/EffectKeys.h"
+
 #include <algorithm>
 
 namespace px {
@@ -26,6 +28,8 @@ void ListStrip::pressSlot(int slot, int button, int x, int y)
     host_.hideContextMenu();
     if (l.hasSelection()) {
         px::pressSlot(l, slot);
+        // The shown item's panel members are brought within their lists.
+        activateEffectKeys(app_, currentEffectListSizes(app_));
         UpdatePicOrginalFrame();
         const KindTabs kt = kindTabs(selectedKind());
         tabs_ = kt.visible;

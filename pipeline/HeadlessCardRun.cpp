@@ -1,6 +1,7 @@
 #include "pipeline/HeadlessCardRun.h"
 
 #include "mainwindow/BoardLayout.h"
+#include "mainwindow/EffectKeys.h"
 #include "mainwindow/StripRules.h"
 #include "pipeline/CardFile.h"
 #include "pipeline/CardMaker.h"
@@ -35,9 +36,12 @@ public:
     bool written = false;
     bool stopped = false;
     std::vector<int> framesPerItem;
+    // The lists the shown item's panel members are checked against.
+    std::function<EffectListSizes()> listSizes;
 
     void selectionTaken()
     {
+        activateEffectKeys(list_, main_, listSizes ? listSizes() : EffectListSizes{});
         frame_.phases.ItemProgress = 0;
         frame_.flags.Bol_CreateCheshmak = FlagTrue;
         frame_.flags.Bol_CreateCheshmak_Center = FlagTrue;
@@ -152,6 +156,7 @@ struct HeadlessRun {
           clockPainter(clockStyles, clockRender), now(fixedNow(c.now))
     {
         prepareCardRun(settings, values, tables, *code);
+        host.listSizes = [this] { return layerSet.effectListSizes(); };
         if (!c.calendar) {
             paths = c.paths.cacheDir.isEmpty() ? Paths::forUser() : c.paths;
             azanCalendar.emplace(clockState, ovghat, *paths);
