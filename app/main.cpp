@@ -148,6 +148,7 @@ int main(int argc, char** argv)
             frameLoop = std::make_unique<FrameLoop>(FrameLoopParts{*frameHost, appState.items, settings,
                                                                    appState.board, appState.frame,
                                                                    appState.main.surfaces, state, tick, systemNow()});
+            mainWindow->setBorderLayer(&frameLoop->layers().borders());
             mainWindow->commands().CreateMajolTable = [&] { frameLoop->CreateMajolTable(); };
             mainWindow->commands().FindFrameRepeat = [&] { frameLoop->FindFrameRepeat(); };
             appState.effectListSizes = [&] {

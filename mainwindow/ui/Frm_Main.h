@@ -20,6 +20,7 @@ class QTimer;
 
 namespace px {
 
+class BorderLayer;
 class PictureProvider;
 class ImgButton;
 class SlotBox;
@@ -41,6 +42,10 @@ public:
 
     MainCommands& commands() { return *cmds_; }
     AppState& app() { return app_; }
+    // The frame loop's border layer (tile library and designs), set by the
+    // program once the loop exists; null before.
+    BorderLayer* borderLayer() const { return borderLayer_; }
+    void setBorderLayer(BorderLayer* borders) { borderLayer_ = borders; }
 
     // The load handler: lays the window over `screen` (the whole screen when
     // empty), places the key frame outside the left edge, closes the strip and
@@ -129,6 +134,7 @@ private:
     AppState& app_;
     const PictureProvider* pictures_;
     std::unique_ptr<MainCommands> cmds_;
+    BorderLayer* borderLayer_ = nullptr;
 
     std::array<ImgButton*, MainButtonCount> buttons_{};
     std::array<ImgButton*, 5> keys_{};
