@@ -2,6 +2,7 @@
 
 #include "foundation/Strings.h"
 #include "mainwindow/BoardLayout.h"
+#include "mainwindow/KeyGalleries.h"
 #include "mainwindow/ui/Frm_Main.h"
 #include "platform/PictureFile.h"
 
@@ -96,17 +97,14 @@ protected:
 
 QImage effectSpeedImage(int speed)
 {
-    constexpr int Steps = EffectSpeedMax - EffectSpeedMin + 1;
-    const int lit = std::clamp(speed, EffectSpeedMin, EffectSpeedMax) - EffectSpeedMin + 1;
-    QImage img(Steps * 6 + 2, 20, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    for (int k = 0; k < Steps; ++k) {
-        const int h = 6 + k * 2;
-        const QColor on = k < 3 ? QColor(80, 200, 90) : k == 3 ? QColor(230, 210, 60) : QColor(240, 120, 40);
-        p.fillRect(1 + k * 6, 19 - h, 5, h, k < lit ? on : QColor(70, 72, 84));
-    }
-    return img;
+    static const std::array<QImage, 12> pictures = [] {
+        const std::array<Surface, 12> drawn = speedPictures();
+        std::array<QImage, 12> images;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            images[i] = toQImage(drawn[i]);
+        return images;
+    }();
+    return pictures[std::size_t(speedPicture(std::clamp(speed, EffectSpeedMin, EffectSpeedMax)))];
 }
 
 // PicVscrollAnimation: the gallery picture. Cells of 138 x 74, four a row,

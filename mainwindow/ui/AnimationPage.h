@@ -24,8 +24,7 @@ class AnimationGalleryView;
 
 EffectPanelPage* makeAnimationPage(Frm_Main& window, QWidget* parent);
 
-// The picture beside a speed up-down: seven steps from -3 to +3, the ones up
-// to the speed lit.
+// The picture beside a speed up-down: picture speed + 4 of the speed pictures.
 QImage effectSpeedImage(int speed);
 
 class AnimationPage : public EffectPanelPage {

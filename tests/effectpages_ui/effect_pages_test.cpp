@@ -244,7 +244,7 @@ TEST_F(EffectPages, AnimationSettingsStoreIntoTheItem)
     EXPECT_NE(shown(p->speedPicture()), still);
     p->speedBox()->setValue(3);
     EXPECT_EQ(item().SpeedAnimation, 3);
-    EXPECT_EQ(shown(p->speedPicture()), effectSpeedImage(3));
+    EXPECT_EQ(shown(p->speedPicture()), effectSpeedImage(3).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(EffectPages, AnimationLoadShowsTheRecordWithoutStoring)
@@ -265,7 +265,7 @@ TEST_F(EffectPages, AnimationLoadShowsTheRecordWithoutStoring)
     EXPECT_TRUE(p->fitTextBox()->isChecked());
     EXPECT_TRUE(p->negativeBox()->isChecked());
     EXPECT_EQ(p->speedBox()->value(), -2);
-    EXPECT_EQ(shown(p->speedPicture()), effectSpeedImage(-2));
+    EXPECT_EQ(shown(p->speedPicture()), effectSpeedImage(-2).convertToFormat(QImage::Format_ARGB32));
 
     r = LstItem();
     p->load(r);
@@ -345,7 +345,7 @@ TEST_F(EffectPages, FrameChecksSliderSpeedAndListsStore)
 
     p->speedBox()->setValue(-3);
     EXPECT_EQ(item().SpeedCharchop, -3);
-    EXPECT_EQ(shown(p->speedPicture()), effectSpeedImage(-3));
+    EXPECT_EQ(shown(p->speedPicture()), effectSpeedImage(-3).convertToFormat(QImage::Format_ARGB32));
 
     for (int i = BorderMotionCount - 1; i >= 0; --i) {
         p->movement(i)->click();
@@ -528,7 +528,7 @@ TEST_F(EffectPages, CaptionsInEveryLanguage)
     item().CharchobDown = 0;
     a->load(item());
     f->load(item());
-    for (int l : {0, 1}) {
+    for (int l = 0; l < 5; ++l) {
         a->setLanguage(l);
         f->setLanguage(l);
         const QImage ga = a->grab().toImage();
