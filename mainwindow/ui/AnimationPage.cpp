@@ -329,6 +329,11 @@ int AnimationPage::galleryCells() const
     return gallery_->cells();
 }
 
+QRect AnimationPage::thumbnailPlace(int cell) const
+{
+    return gallery_->thumbPlace(cell);
+}
+
 void AnimationPage::emitStore(EffectControl control, int value)
 {
     if (!loading_ && store)

@@ -6,6 +6,7 @@
 #include "mainwindow/ui/EffectPanelPage.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -48,8 +49,10 @@ public:
     // Shows the main window's animation gallery when it was rebuilt since it
     // was last shown (a new board size or folder). `force` redraws anyway.
     void reloadGallery(bool force = false);
-    // Cells the gallery shows, cell 0 ("no animation") included.
+    // Cells the gallery shows, cell 0 ("no animation") included, and where
+    // the thumbnail of a cell lies in the gallery picture (empty when none).
     int galleryCells() const;
+    QRect thumbnailPlace(int cell) const;
 
     // Controls, for tests.
     QWidget* galleryWindow() const { return window_; }          // PicVscrollAnimationBack

@@ -8,6 +8,8 @@
 #include "mainwindow/ui/AnimationPage.h"
 #include "mainwindow/ui/FramePage.h"
 #include "mainwindow/ui/Frm_Main.h"
+#include "pipeline/frameloop_fakes.h"
+#include "pipeline/ui/FrameDriver.h"
 #include "platform/System.h"
 
 #include <QApplication>
@@ -212,16 +214,21 @@ TEST_F(EffectPages, SelectionFrameFollowsTheRecord)
 TEST_F(EffectPages, GalleryFollowsABoardSizeChange)
 {
     auto p = page<AnimationPage>();
-    const int before = p->galleryCells();
+    ASSERT_GE(p->galleryCells(), 2);
+    EXPECT_EQ(p->thumbnailPlace(1).height(), 32);
     app->settings.Height = 64;
     win->commands().Chang_Size_Tablo(1366);
     p->load(item());
     const AnimationGallery& g = win->commands().gallery();
-    EXPECT_EQ(p->galleryCells(), std::max<int>(1, int(g.cells.size())));
-    EXPECT_EQ(p->gallery()->height(), std::max(74, g.height));
-    EXPECT_EQ(p->scrollBar()->maximum(), galleryScrollRange(p->gallery()->height(),
-                                                            AnimationPage::GalleryWindowHeight));
-    (void)before;
+    ASSERT_EQ(p->galleryCells(), int(g.cells.size()));
+    for (int i = 1; i < p->galleryCells(); ++i) {
+        const Rect& r = g.cells[std::size_t(i)].place;
+        EXPECT_EQ(p->thumbnailPlace(i), QRect(r.x, r.y, r.w, r.h)) << i;
+    }
+    EXPECT_EQ(p->thumbnailPlace(1).height(), 64);
+    EXPECT_EQ(p->gallery()->height(), g.height);
+    EXPECT_EQ(p->scrollBar()->maximum(),
+              galleryScrollRange(p->gallery()->height(), AnimationPage::GalleryWindowHeight));
 }
 
 TEST_F(EffectPages, AnimationSettingsStoreIntoTheItem)
@@ -441,13 +448,23 @@ TEST_F(EffectPages, TileEditorClosedWithoutSavingKeepsTheTile)
     item().MoveOrFixeFrame = 1;
     p->load(item());
     const int tiles = p->tileList()->count();
+    // A frame loop driven from the event loop stands still while the editor is open.
+    looptest::Rig rig;
+    rig.add(looptest::makeItem(ItemKind::TextH));
+    FrameDriver driver(*rig.engine);
+    EXPECT_EQ(driver.tick(), 1);
     bool seen = false;
+    int passesInside = -1;
     whenModal([&](QWidget* w) {
         seen = qobject_cast<FRM_Frame*>(w) != nullptr;
+        rig.tick.advance(16);
+        passesInside = driver.tick();
         w->close();
     });
     p->openTileEditor();
     EXPECT_TRUE(seen);
+    EXPECT_EQ(passesInside, 0);
+    EXPECT_EQ(driver.tick(), 1);
     EXPECT_EQ(item().CharChob, 3);
     EXPECT_EQ(p->tileList()->currentIndex(), 2);
     EXPECT_EQ(p->tileList()->count(), tiles);
