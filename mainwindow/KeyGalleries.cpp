@@ -1,8 +1,32 @@
 #include "mainwindow/KeyGalleries.h"
 
+#include "foundation/BoardValues.h"
+#include "foundation/Settings.h"
+#include "layers/BackgroundLayer.h"
+#include "layers/BackgroundStrip.h"
+#include "layers/ForegroundLayer.h"
+#include "layers/LayerSet.h"
+#include "mainwindow/BoardLayout.h"
+#include "mainwindow/ItemList.h"
+#include "mainwindow/MainState.h"
+#include "mainwindow/StripRules.h"
+#include "pipeline/FrameEngine.h"
+#include "pipeline/FrameState.h"
+#include "pipeline/StandIns.h"
+#include "renderers/ItemRendererSet.h"
+#include "renderers/MaskStrips.h"
+#include "renderers/PageEffects.h"
+#include "texteditors/TextPicture.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
 
 namespace px {
 
@@ -34,6 +58,351 @@ void drawNumber(Surface& s, int number, int x, int y, int scale, Pixel colour)
 constexpr Pixel DarkBack = makePixel(16, 16, 16);
 constexpr Pixel NumberColour = makePixel(96, 96, 96);
 
+// The sample board every key picture plays on: 32 x 16 LEDs, each shown as
+// a 2 x 2 dot and a dark grid line (3 pixels an LED).
+constexpr int SampleW = 32;
+constexpr int SampleH = 16;
+constexpr int LedPitch = 3;
+static_assert(SampleW * LedPitch == KeyPictureWidth && SampleH * LedPitch == KeyPictureHeight);
+// The foregrounds play on a board twice as high: on 16 rows the balls and
+// the birds have no room to move and draw nothing.
+constexpr int ForegroundH = 32;
+static_assert(ForegroundH * LedPitch == ForegroundPictureHeight);
+constexpr Pixel LedOff = makePixel(34, 34, 34);
+constexpr Pixel GridLine = makePixel(8, 8, 8);
+// Passes a sample may run before its picture is taken, whatever happens.
+constexpr int MaxSamplePasses = 400;
+
+// The magnified frame: every LED a 2 x 2 dot in its colour (an unlit one
+// dark grey) with a dark grid line to its right and below.
+Surface ledLook(const Surface& frame)
+{
+    const int W = frame.width(), H = frame.height();
+    Surface out(W * LedPitch, H * LedPitch, GridLine);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Pixel p = pixelRgb(frame.pixel(x, y));
+            out.fillRect(x * LedPitch, y * LedPitch, LedPitch - 1, LedPitch - 1, p == colors::Black ? LedOff : p);
+        }
+    return out;
+}
+
+// The picture of an effect whose asset is missing: dark with its number.
+Surface numberedPicture(int i, int H = SampleH)
+{
+    Surface pic = ledLook(Surface(SampleW, H, colors::Black));
+    drawNumber(pic, i, 4, 4, 2, NumberColour);
+    return pic;
+}
+
+TabloSettings sampleBoard(int H)
+{
+    TabloSettings board;
+    board.Width = SampleW;
+    board.Height = std::int16_t(H);
+    board.ColorCount = 3;
+    board.Clasic = 0;
+    return board;
+}
+
+// ---------------------------------------------------------------------------
+// The sample text pictures: short words drawn as the text editors draw them,
+// or, where no font can be drawn (no graphical application), a number made
+// of blocks.
+
+bool canDrawText()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// One line `height` rows high in `colour`, as wide as the text.
+Surface sampleLine(const QString& text, int height, ColorRef colour)
+{
+    if (canDrawText()) {
+        TextLineStyle style;
+        style.text = text;
+        style.font.family = QStringLiteral("DejaVu Sans");
+        style.font.pointSize = 8.0;
+        style.font.bold = true;
+        style.colours.fore = colour;
+        style.finalRender = true;
+        Surface line = renderTextLine(defaultTextDrawer(), style, height);
+        PicThreshold(line, 128);
+        if (!line.isNull())
+            return line;
+    }
+    // Blocks: the digits of the text's length and a bar, three LEDs a dot row.
+    Surface line(std::max(8, int(text.size()) * 6), height, colors::Black);
+    drawNumber(line, int(text.size()) * 111 % 1000, 1, std::max(0, (height - 10) / 2), 2, colour.toPixel());
+    return line;
+}
+
+// A word centred on a board-size picture.
+Surface sampleCentred(const QString& text, ColorRef colour)
+{
+    return placeCentred(sampleLine(text, SampleH, colour), SampleW, SampleH, false, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The frame engine on the sample board, without a window or a card.
+
+class SampleHost final : public FrameHost {
+public:
+    void GotoHomeSelect() override {}
+    void SelectNext() override {}
+    void SHOW_ZOOM() override {}
+    void showCreationPanel(bool) override {}
+    void ShowMessagePicture(int, int) override {}
+    void showRefusal(const QString&) override {}
+};
+
+class NoCard final : public CardOutput {
+public:
+    void beginRun() override {}
+    std::int16_t frameRepeat() const override { return 1; }
+    void encode(FrameEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
+    void encodeSplit(SplitEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
+    void encodeSplitColumns(PictureBox&, const PictureBox&, std::int16_t) override {}
+    void appendFrameCode(const QByteArray&) override {}
+    void encodeClock(const PictureBox&) override {}
+    int frameCount() const override { return 0; }
+    QString listError() const override { return {}; }
+    QString writeCard(Flag16) override { return {}; }
+};
+
+class NoCalendar final : public ClockCalendar {
+public:
+    SolarDate MiladiToShamsi(const QDate&) override { return {}; }
+    void FindAzan(const QString&, const QString&, Flag16) override {}
+    AzanHourMinute azan(int, int, int) const override { return {}; }
+};
+
+// Sees each composed frame of a sample; returns true to stop.
+using FrameWatch = std::function<bool(const FramePhases&, int pass, const Surface& frame)>;
+
+// Plays one item of `kind` with `picture` on the sample board through the
+// frame engine, with the program's renderers and layers, handing every
+// composed frame to `watch` until it says stop (or MaxSamplePasses passes).
+// Returns the last frame.
+Surface playSample(ItemKind kind, const Surface& picture, const std::function<void(LstItem&)>& setup,
+                   const FrameWatch& watch, const Paths& paths, int H = SampleH)
+{
+    TabloSettings board = sampleBoard(H);
+    BoardValues values;
+    values.BaseDepth3D = baseDepthForBoard(board.Width, board.Height);
+    ItemList list;
+    auto main = std::make_unique<MainState>();
+    auto frame = std::make_unique<FrameLoopState>();
+
+    LstItem item;
+    item.setItemName(kindLabel(kind) + QStringLiteral("1"));
+    item.CountRepet = 1;
+    item.ColorBackground = 8;
+    item.ForeGroundColor = 1;
+    setup(item);
+    list.LST_Add.push_back(item.itemName());
+    list.record(0) = item;
+    replaceItemPicture(list, 0, picture);
+    list.ListIndex = 0;
+    alignWindow(list);
+
+    MainSurfaces& m = main->surfaces;
+    m.PicOrginalFrameHorizantal[0].image = picture;
+    m.PicOrginalFrameCenter[0].image = picture;
+    m.PicOrginalFrameHorizantal3D[0].image = halfBright(picture);
+    m.PicOrginalFrameCenter3D[0].image = m.PicOrginalFrameHorizantal3D[0].image;
+    frame->flags.Bol_CreateCheshmak = FlagTrue;
+    frame->flags.Bol_CreateCheshmak_Center = FlagTrue;
+    sizeWorkPictures(frame->surfaces, board.Width, board.Height);
+
+    SampleHost host;
+    NoCard card;
+    NoCalendar calendar;
+    StandInClockRenderers clocks;
+    ManualTickClock tick;
+    ItemRendererSet renderers(ItemRendererParts{list, board, values, m, frame->phases, RGB(40, 40, 40),
+                                                DefaultRandomSeed, nullptr, &frame->flags, maskFolderIn(paths)});
+    LayerSet layers(LayerContext{list, board, frame->phases, frame->surfaces, paths});
+    FrameEngine engine(FrameEngineParts{host, list, board, *frame, m, renderers, layers, clocks, calendar, card, tick,
+                                        fixedNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0)))});
+    for (int pass = 1; pass <= MaxSamplePasses; ++pass) {
+        engine.step();
+        if (watch(frame->phases, pass, frame->surfaces.Pic_Show.image))
+            break;
+    }
+    return frame->surfaces.Pic_Show.image;
+}
+
+int nearestInt(double v) { return int(std::lround(v)); }
+
+// Stops when the item has come as far as `target`.
+FrameWatch untilProgress(double target)
+{
+    return [target](const FramePhases& ph, int, const Surface&) { return ph.ItemProgress >= target; };
+}
+
+int litLeds(const Surface& frame)
+{
+    int n = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            n += pixelRgb(frame.pixel(x, y)) != colors::Black;
+    return n;
+}
+
+int differentLeds(const Surface& a, const Surface& b)
+{
+    int n = 0;
+    for (int y = 0; y < SampleH; ++y)
+        for (int x = 0; x < SampleW; ++x)
+            n += pixelRgb(a.pixel(x, y)) != pixelRgb(b.pixel(x, y));
+    return n;
+}
+
+// The frame of the first `passes` passes with the most lit LEDs (the
+// earliest of equals): layers whose pieces come and go show at their fullest.
+Surface fullestFrame(const std::function<void(LstItem&)>& setup, int passes, const Paths& paths, int H = SampleH)
+{
+    Surface best;
+    int bestLit = -1;
+    playSample(
+        ItemKind::TextH, Surface(8, H, colors::Black), setup,
+        [&](const FramePhases&, int pass, const Surface& frame) {
+            const int lit = litLeds(frame);
+            if (lit > bestLit) {
+                bestLit = lit;
+                best = frame;
+            }
+            return pass >= passes;
+        },
+        paths, H);
+    return best;
+}
+
+// ---------------------------------------------------------------------------
+// The galleries.
+
+Surface backgroundPicture(int k, const Paths& paths)
+{
+    if (k == 0)
+        return ledLook(Surface(SampleW, SampleH, colors::Black));
+    // Background 4 draws its rays without a file; the others need their strip.
+    if (k != RaysBackground) {
+        const BackgroundFile f = backgroundFile(k, 0, SampleH);
+        if (f.name.isEmpty() || !QFileInfo::exists(paths.share(QStringLiteral("Nimaz")) + '/' + f.name + f.extension))
+            return numberedPicture(k);
+    }
+    // The fullest of the first windows of the strip. A strip whose pieces
+    // all lie outside the small sample board shows its number instead of
+    // passing for "none".
+    const Surface frame = fullestFrame([k](LstItem& item) { item.KeyBackgrund = std::int16_t(k); }, 16, paths);
+    return litLeds(frame) > 0 ? ledLook(frame) : numberedPicture(k);
+}
+
+Surface foregroundPicture(int k, const Paths& paths)
+{
+    if (k == 0)
+        return ledLook(Surface(SampleW, ForegroundH, colors::Black));
+    const int sheet = foregroundPictureIndex(k, ForegroundH);
+    if (sheet <= 0 || !QFileInfo::exists(foregroundFile(paths.shareDir, sheet)))
+        return numberedPicture(k, ForegroundH);
+    // The pieces fly in and out: the fullest of the first passes.
+    return ledLook(fullestFrame(
+        [k](LstItem& item) {
+            item.KeyForeGround = std::int16_t(k);
+            item.ForeGroundSpeed = 3;
+        },
+        48, paths, ForegroundH));
+}
+
+Surface horizontalPicture(int style, const Paths& paths)
+{
+    // A word longer than the board, taken where its strip stands 16 columns
+    // left of the board's edge: the board is full of text and the styles that
+    // swing with the strip's position are at their widest.
+    const Surface line = finishPicture(sampleLine(QStringLiteral("PIXORA LED"), SampleH, RGB(255, 255, 0)));
+    const double target = line.width() - 16;
+    const Surface frame = playSample(
+        ItemKind::TextH, line,
+        [style](LstItem& item) {
+            item.KeyHorizantal = std::int16_t(style);
+            item.HorizantalSpeed = 0;   // one column a pass
+            item.StartTxt = 0;
+            item.HorizantalLeftRight = 0;
+        },
+        untilProgress(target), paths);
+    return ledLook(frame);
+}
+
+Surface verticalPicture(int style, const Paths& paths)
+{
+    // The word rises one row a pass; the styles are taken where each shows:
+    // the plain and fixed ones with the word in place, the moving ones a few
+    // rows before.
+    static constexpr std::array<int, 6> Rows = {13, 13, 14, 13, 10, 13};
+    const int target = Rows[std::size_t(std::clamp(style, 0, 5))];
+    const Surface frame = playSample(
+        ItemKind::TextV, sampleCentred(QStringLiteral("LED"), RGB(0, 255, 0)),
+        [style](LstItem& item) {
+            item.KeyVertical = std::int16_t(style);
+            item.VerticalSpeed = 3;   // one row a pass
+            item.StartTxtVertical = 0;
+            item.UpDownVertical = 0;
+        },
+        untilProgress(target), paths);
+    return ledLook(frame);
+}
+
+Surface centerPicture(int style, const Paths& paths)
+{
+    // Taken at a phase where the moving styles stand well away from rest.
+    const Surface frame = playSample(
+        ItemKind::TextC, sampleCentred(QStringLiteral("LED"), RGB(0, 255, 255)),
+        [style](LstItem& item) {
+            item.KeyCenter = std::int16_t(style);
+            item.CenterSpeed = 0;   // half a step a pass
+            item.CenterMaks = 100;
+        },
+        [](const FramePhases& ph, int, const Surface&) { return ph.CenterProgress >= 15; }, paths);
+    return ledLook(frame);
+}
+
+Surface multiLinePicture(int effect, const Paths& paths)
+{
+    // Two pages, the second coming in over the first. Without a stay the
+    // page change runs all the time; the picture is the frame of the second
+    // change that is furthest from both pages, that is the change half done.
+    const Surface first = sampleCentred(QStringLiteral("LED"), RGB(255, 0, 0));
+    const Surface second = sampleCentred(QStringLiteral("123"), RGB(0, 255, 0));
+    Surface pages(SampleW, 2 * SampleH, colors::Black);
+    bitBlt(pages, 0, 0, SampleW, SampleH, first, 0, 0);
+    bitBlt(pages, 0, SampleH, SampleW, SampleH, second, 0, 0);
+    const int d = std::max(1, pageTransition(effect));
+    Surface best;
+    int bestScore = -1;
+    playSample(
+        ItemKind::TextM, pages,
+        [effect](LstItem& item) {
+            item.KeyMultiLine = std::int16_t(effect);
+            item.MultiLineSpeed = 3;
+            item.CenterMaks = 0;
+            item.CountRepet = 10;
+        },
+        [&](const FramePhases& ph, int, const Surface& frame) {
+            const int p = nearestInt(ph.ItemProgress);
+            if (p >= d || best.isNull()) {
+                const int score = std::min(differentLeds(frame, first), differentLeds(frame, second));
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = frame;
+                }
+            }
+            return p >= 2 * d - 1;
+        },
+        paths);
+    return ledLook(best);
+}
+
 } // namespace
 
 KeyGalleryShape keyGalleryShape(KeyGallery g)
@@ -44,7 +413,7 @@ KeyGalleryShape keyGalleryShape(KeyGallery g)
     case KeyGallery::Vertical: return {6, 3, QSize(KeyPictureWidth, KeyPictureHeight)};
     case KeyGallery::Center: return {8, 4, QSize(KeyPictureWidth, KeyPictureHeight)};
     case KeyGallery::MultiLine: return {22, 5, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::ForeGround: return {11, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::ForeGround: return {11, 6, QSize(KeyPictureWidth, ForegroundPictureHeight)};
     }
     return {0, 1, QSize()};
 }
@@ -98,9 +467,15 @@ Surface drawKeyPicture(KeyGallery g, int i, const Paths& paths)
     const KeyGalleryShape s = keyGalleryShape(g);
     if (i < 0 || i >= s.count)
         return Surface();
-    Surface pic(s.picture.width(), s.picture.height(), DarkBack);
-    drawNumber(pic, i, 3, 3, 2, NumberColour);
-    return pic;
+    switch (g) {
+    case KeyGallery::Backgrund: return backgroundPicture(i, paths);
+    case KeyGallery::Horizantal: return horizontalPicture(i, paths);
+    case KeyGallery::Vertical: return verticalPicture(i, paths);
+    case KeyGallery::Center: return centerPicture(i, paths);
+    case KeyGallery::MultiLine: return multiLinePicture(i, paths);
+    case KeyGallery::ForeGround: return foregroundPicture(i, paths);
+    }
+    return numberedPicture(i);
 }
 
 std::vector<Surface> drawKeyGallery(KeyGallery g, const Paths& paths)

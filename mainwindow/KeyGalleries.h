@@ -35,10 +35,13 @@ constexpr std::array<KeyGallery, 6> AllKeyGalleries = {KeyGallery::Backgrund, Ke
 //   MultiLine   22                             5 a row
 //   ForeGround  11 (0 none, 1..10 the kinds)   6 a row
 // Every picture is 96 x 48: a sample board of 32 x 16 LEDs, each LED three
-// pixels with a dark grid line. The widest gallery (6 a row) is 601 pixels
-// wide; the multi-page gallery, five rows, is 261 high.
+// pixels with a dark grid line; the foregrounds, whose balls and birds need
+// room to move, play on 32 x 32 LEDs and are 96 x 96. The widest gallery
+// (6 a row) is 601 pixels wide; the multi-page gallery, five rows, is 261
+// high; the foreground gallery, two rows, 197.
 constexpr int KeyPictureWidth = 96;
 constexpr int KeyPictureHeight = 48;
+constexpr int ForegroundPictureHeight = 96;
 
 struct KeyGalleryShape {
     int count;

@@ -7,7 +7,8 @@
 
 #include <QTemporaryDir>
 
-#include <set>
+#include <algorithm>
+#include <map>
 
 using namespace px;
 
@@ -51,7 +52,8 @@ TEST(KeyGalleries, ShapesAndNames)
         const KeyGalleryShape s = keyGalleryShape(c.g);
         EXPECT_EQ(s.count, c.count);
         EXPECT_EQ(s.rowLength, c.rowLength);
-        EXPECT_EQ(s.picture, QSize(KeyPictureWidth, KeyPictureHeight));
+        EXPECT_EQ(s.picture, QSize(KeyPictureWidth, c.g == KeyGallery::ForeGround ? ForegroundPictureHeight
+                                                                                  : KeyPictureHeight));
         EXPECT_STREQ(keyGalleryName(c.g), c.name);
         KeyGallery back{};
         ASSERT_TRUE(keyGalleryFromName(QString::fromLatin1(c.name), back));
@@ -60,8 +62,8 @@ TEST(KeyGalleries, ShapesAndNames)
         // the galleries that do not scroll fit its 283-pixel height.
         const QSize size = keyGallerySize(c.g);
         EXPECT_LE(size.width(), 620);
-        if (c.g != KeyGallery::Backgrund && c.g != KeyGallery::ForeGround) {
-            EXPECT_LE(size.height(), 283);
+        if (c.g != KeyGallery::Backgrund) {
+            EXPECT_LE(size.height(), c.g == KeyGallery::ForeGround ? KeyGalleryWindowHeight : 283);
         }
     }
     KeyGallery unused{};
@@ -84,7 +86,8 @@ TEST(KeyGalleries, PositionsFollowTheRowRule)
         {KeyGallery::Backgrund, 6, {0, h}},        {KeyGallery::Backgrund, 58, {4 * w, 9 * h}},
         {KeyGallery::Vertical, 3, {0, h}},         {KeyGallery::Vertical, 5, {2 * w, h}},
         {KeyGallery::Center, 7, {3 * w, h}},       {KeyGallery::MultiLine, 21, {w, 4 * h}},
-        {KeyGallery::ForeGround, 10, {4 * w, h}},  {KeyGallery::Horizantal, 15, {3 * w, 2 * h}},
+        {KeyGallery::ForeGround, 10, {4 * w, ForegroundPictureHeight + 5}},
+        {KeyGallery::Horizantal, 15, {3 * w, 2 * h}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keyGalleryPosition(c.g, c.i), c.at) << keyGalleryName(c.g) << ' ' << c.i;
@@ -133,4 +136,105 @@ TEST(KeyGalleries, EveryGalleryDrawsItsCountAtItsSize)
         EXPECT_TRUE(drawKeyPicture(g, -1, sharePaths()).isNull());
         EXPECT_TRUE(drawKeyPicture(g, s.count, sharePaths()).isNull());
     }
+}
+
+namespace {
+
+// Each gallery drawn once from the build's resource folder, shared by the
+// tests below.
+const std::vector<Surface>& gallery(KeyGallery g)
+{
+    static std::map<KeyGallery, std::vector<Surface>> drawn;
+    auto it = drawn.find(g);
+    if (it == drawn.end())
+        it = drawn.emplace(g, drawKeyGallery(g, sharePaths())).first;
+    return it->second;
+}
+
+int distinct(const std::vector<Surface>& pics)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < pics.size(); ++i)
+        n += std::none_of(pics.begin(), pics.begin() + std::ptrdiff_t(i), [&](const Surface& s) { return s == pics[i]; });
+    return n;
+}
+
+} // namespace
+
+TEST(KeyGalleries, BackgroundNoneIsDarkAndTheStripsShow)
+{
+    const std::vector<Surface>& bg = gallery(KeyGallery::Backgrund);
+    ASSERT_EQ(bg.size(), 59u);
+    EXPECT_EQ(litPixels(bg[0]), 0);
+    EXPECT_GT(litPixels(bg[1]), 0);
+    EXPECT_GT(litPixels(bg[2]), 0);
+    EXPECT_FALSE(bg[1] == bg[2]);
+    EXPECT_FALSE(bg[4] == bg[0]);   // the rays, drawn without a strip
+    // Almost every strip shows something of its own (two backgrounds cut
+    // the same window of one picture on a board this small).
+    EXPECT_GE(distinct(bg), 57);
+    for (int k = 1; k < 59; ++k)
+        EXPECT_FALSE(bg[std::size_t(k)] == bg[0]) << k;
+}
+
+TEST(KeyGalleries, EveryTextStyleAndForegroundKindDrawsItsOwnPicture)
+{
+    struct Case {
+        KeyGallery g;
+        int distinctAtLeast;
+    };
+    // Two page changes of the multi-page text reach the same half-way frame.
+    const Case cases[] = {{KeyGallery::Horizantal, 16}, {KeyGallery::Vertical, 6}, {KeyGallery::Center, 8},
+                          {KeyGallery::MultiLine, 21},  {KeyGallery::ForeGround, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(keyGalleryName(c.g));
+        const std::vector<Surface>& pics = gallery(c.g);
+        EXPECT_GE(distinct(pics), c.distinctAtLeast);
+        for (std::size_t i = 0; i < pics.size(); ++i) {
+            if (c.g == KeyGallery::ForeGround && i == 0)
+                EXPECT_EQ(litPixels(pics[i]), 0);   // none
+            else
+                EXPECT_GT(litPixels(pics[i]), 20) << i;
+        }
+    }
+}
+
+TEST(KeyGalleries, MissingResourceFolderGivesDarkNumberedPictures)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    Paths paths;
+    paths.shareDir = empty.path();
+    for (KeyGallery g : {KeyGallery::Backgrund, KeyGallery::ForeGround}) {
+        SCOPED_TRACE(keyGalleryName(g));
+        const std::vector<Surface> pics = drawKeyGallery(g, paths);
+        ASSERT_EQ(int(pics.size()), keyGalleryShape(g).count);
+        for (std::size_t i = 0; i < pics.size(); ++i) {
+            if (g == KeyGallery::Backgrund && i == 4)
+                continue;   // the rays need no file
+            EXPECT_EQ(litPixels(pics[i]), 0) << i;
+        }
+        // The numbers tell the pictures apart.
+        EXPECT_FALSE(pics[1] == pics[2]);
+        EXPECT_FALSE(pics[0] == pics[1]);
+    }
+    // The text galleries need no file; the page changes that use mask
+    // strips draw without them.
+    const std::vector<Surface> pages = drawKeyGallery(KeyGallery::MultiLine, paths);
+    EXPECT_EQ(pages.size(), 22u);
+    // A folder that does not exist at all is the same.
+    paths.shareDir = empty.filePath("nothing/here");
+    EXPECT_EQ(litPixels(drawKeyPicture(KeyGallery::Backgrund, 7, paths)), 0);
+    EXPECT_EQ(litPixels(drawKeyPicture(KeyGallery::ForeGround, 3, paths)), 0);
+}
+
+TEST(KeyGalleries, DrawingTwiceGivesTheSamePixels)
+{
+    // The multi-page changes shake with the seeded random source; the
+    // foregrounds and backgrounds play their strips from the same phase.
+    for (KeyGallery g : {KeyGallery::MultiLine, KeyGallery::ForeGround, KeyGallery::Horizantal})
+        EXPECT_TRUE(drawKeyGallery(g, sharePaths()) == gallery(g)) << keyGalleryName(g);
+    for (int k : {1, 4, 17, 58})
+        EXPECT_TRUE(drawKeyPicture(KeyGallery::Backgrund, k, sharePaths()) == gallery(KeyGallery::Backgrund)[std::size_t(k)])
+            << k;
 }
