@@ -180,58 +180,88 @@ public:
 // Sees each composed frame of a sample; returns true to stop.
 using FrameWatch = std::function<bool(const FramePhases&, int pass, const Surface& frame)>;
 
-// Plays one item of `kind` with `picture` on the sample board through the
-// frame engine, with the program's renderers and layers, handing every
-// composed frame to `watch` until it says stop (or MaxSamplePasses passes).
-// Returns the last frame.
-Surface playSample(ItemKind kind, const Surface& picture, const std::function<void(LstItem&)>& setup,
-                   const FrameWatch& watch, const Paths& paths, int H = SampleH)
-{
-    TabloSettings board = sampleBoard(H);
-    BoardValues values;
-    values.BaseDepth3D = baseDepthForBoard(board.Width, board.Height);
-    ItemList list;
-    auto main = std::make_unique<MainState>();
-    auto frame = std::make_unique<FrameLoopState>();
-
-    LstItem item;
-    item.setItemName(kindLabel(kind) + QStringLiteral("1"));
-    item.CountRepet = 1;
-    item.ColorBackground = 8;
-    item.ForeGroundColor = 1;
-    setup(item);
-    list.LST_Add.push_back(item.itemName());
-    list.record(0) = item;
-    replaceItemPicture(list, 0, picture);
-    list.ListIndex = 0;
-    alignWindow(list);
-
-    MainSurfaces& m = main->surfaces;
-    m.PicOrginalFrameHorizantal[0].image = picture;
-    m.PicOrginalFrameCenter[0].image = picture;
-    m.PicOrginalFrameHorizantal3D[0].image = halfBright(picture);
-    m.PicOrginalFrameCenter3D[0].image = m.PicOrginalFrameHorizantal3D[0].image;
-    frame->flags.Bol_CreateCheshmak = FlagTrue;
-    frame->flags.Bol_CreateCheshmak_Center = FlagTrue;
-    sizeWorkPictures(frame->surfaces, board.Width, board.Height);
-
-    SampleHost host;
-    NoCard card;
-    NoCalendar calendar;
-    StandInClockRenderers clocks;
-    ManualTickClock tick;
-    ItemRendererSet renderers(ItemRendererParts{list, board, values, m, frame->phases, RGB(40, 40, 40),
-                                                DefaultRandomSeed, nullptr, &frame->flags, maskFolderIn(paths)});
-    LayerSet layers(LayerContext{list, board, frame->phases, frame->surfaces, paths});
-    FrameEngine engine(FrameEngineParts{host, list, board, *frame, m, renderers, layers, clocks, calendar, card, tick,
-                                        fixedNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0)))});
-    for (int pass = 1; pass <= MaxSamplePasses; ++pass) {
-        engine.step();
-        if (watch(frame->phases, pass, frame->surfaces.Pic_Show.image))
-            break;
+// The sample board with what a pass needs around the frame engine. The
+// list, the main window's pictures and the work pictures are made once for
+// a whole gallery and reused by each of its pictures; the mask strips are
+// read once.
+class SampleRig {
+public:
+    SampleRig(const Paths& paths, int H)
+        : paths_(paths), board_(sampleBoard(H)), main_(std::make_unique<MainState>()),
+          frame_(std::make_unique<FrameLoopState>()), masks_(maskFolderIn(paths))
+    {
+        values_.BaseDepth3D = baseDepthForBoard(board_.Width, board_.Height);
     }
-    return frame->surfaces.Pic_Show.image;
-}
+
+    const Paths& paths() const { return paths_; }
+    int height() const { return board_.Height; }
+
+    // Plays one item of `kind` with `picture` through the frame engine, with
+    // the program's renderers and layers, handing every composed frame to
+    // `watch` until it says stop (or MaxSamplePasses passes). Each play
+    // starts afresh: new record, phases, flags, layer pictures and random
+    // source. Returns the last frame.
+    Surface play(ItemKind kind, const Surface& picture, const std::function<void(LstItem&)>& setup,
+                 const FrameWatch& watch)
+    {
+        LstItem item;
+        item.setItemName(kindLabel(kind) + QStringLiteral("1"));
+        item.CountRepet = 1;
+        item.ColorBackground = 8;
+        item.ForeGroundColor = 1;
+        setup(item);
+        list_.LST_Add = QStringList{item.itemName()};
+        list_.record(0) = item;
+        replaceItemPicture(list_, 0, picture);
+        list_.ListIndex = 0;
+        alignWindow(list_);
+
+        MainSurfaces& m = main_->surfaces;
+        m.PicOrginalFrameHorizantal[0].image = picture;
+        m.PicOrginalFrameCenter[0].image = picture;
+        m.PicOrginalFrameHorizantal3D[0].image = halfBright(picture);
+        m.PicOrginalFrameCenter3D[0].image = m.PicOrginalFrameHorizantal3D[0].image;
+        FrameSurfaces& s = frame_->surfaces;
+        frame_->phases = FramePhases{};
+        frame_->flags = FrameFlags{};
+        frame_->flags.Bol_CreateCheshmak = FlagTrue;
+        frame_->flags.Bol_CreateCheshmak_Center = FlagTrue;
+        s.PIC_Load_Bagrund = PictureBox{};
+        s.PicForGround = PictureBox{};
+        s.Pic_Animation1 = PictureBox{};
+        if (!sized_) {
+            sizeWorkPictures(s, board_.Width, board_.Height);
+            sized_ = true;
+        }
+
+        SampleHost host;
+        NoCard card;
+        NoCalendar calendar;
+        StandInClockRenderers clocks;
+        ManualTickClock tick;
+        ItemRendererSet renderers(ItemRendererParts{list_, board_, values_, m, frame_->phases, RGB(40, 40, 40),
+                                                    DefaultRandomSeed, &masks_, &frame_->flags, QString()});
+        LayerSet layers(LayerContext{list_, board_, frame_->phases, s, paths_});
+        FrameEngine engine(FrameEngineParts{host, list_, board_, *frame_, m, renderers, layers, clocks, calendar, card,
+                                            tick, fixedNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0)))});
+        for (int pass = 1; pass <= MaxSamplePasses; ++pass) {
+            engine.step();
+            if (watch(frame_->phases, pass, s.Pic_Show.image))
+                break;
+        }
+        return s.Pic_Show.image;
+    }
+
+private:
+    Paths paths_;
+    TabloSettings board_;
+    BoardValues values_;
+    ItemList list_;
+    std::unique_ptr<MainState> main_;
+    std::unique_ptr<FrameLoopState> frame_;
+    MaskStrips masks_;
+    bool sized_ = false;
+};
 
 int nearestInt(double v) { return int(std::lround(v)); }
 
@@ -261,12 +291,12 @@ int differentLeds(const Surface& a, const Surface& b)
 
 // The frame of the first `passes` passes with the most lit LEDs (the
 // earliest of equals): layers whose pieces come and go show at their fullest.
-Surface fullestFrame(const std::function<void(LstItem&)>& setup, int passes, const Paths& paths, int H = SampleH)
+Surface fullestFrame(const std::function<void(LstItem&)>& setup, int passes, SampleRig& rig)
 {
     Surface best;
     int bestLit = -1;
-    playSample(
-        ItemKind::TextH, Surface(8, H, colors::Black), setup,
+    rig.play(
+        ItemKind::TextH, Surface(8, rig.height(), colors::Black), setup,
         [&](const FramePhases&, int pass, const Surface& frame) {
             const int lit = litLeds(frame);
             if (lit > bestLit) {
@@ -274,37 +304,36 @@ Surface fullestFrame(const std::function<void(LstItem&)>& setup, int passes, con
                 best = frame;
             }
             return pass >= passes;
-        },
-        paths, H);
+        });
     return best;
 }
 
 // ---------------------------------------------------------------------------
 // The galleries.
 
-Surface backgroundPicture(int k, const Paths& paths)
+Surface backgroundPicture(int k, SampleRig& rig)
 {
     if (k == 0)
         return ledLook(Surface(SampleW, SampleH, colors::Black));
     // Background 4 draws its rays without a file; the others need their strip.
     if (k != RaysBackground) {
         const BackgroundFile f = backgroundFile(k, 0, SampleH);
-        if (f.name.isEmpty() || !QFileInfo::exists(paths.share(QStringLiteral("Nimaz")) + '/' + f.name + f.extension))
+        if (f.name.isEmpty() || !QFileInfo::exists(rig.paths().share(QStringLiteral("Nimaz")) + '/' + f.name + f.extension))
             return numberedPicture(k);
     }
     // The fullest of the first windows of the strip. A strip whose pieces
     // all lie outside the small sample board shows its number instead of
     // passing for "none".
-    const Surface frame = fullestFrame([k](LstItem& item) { item.KeyBackgrund = std::int16_t(k); }, 16, paths);
+    const Surface frame = fullestFrame([k](LstItem& item) { item.KeyBackgrund = std::int16_t(k); }, 16, rig);
     return litLeds(frame) > 0 ? ledLook(frame) : numberedPicture(k);
 }
 
-Surface foregroundPicture(int k, const Paths& paths)
+Surface foregroundPicture(int k, SampleRig& rig)
 {
     if (k == 0)
         return ledLook(Surface(SampleW, ForegroundH, colors::Black));
     const int sheet = foregroundPictureIndex(k, ForegroundH);
-    if (sheet <= 0 || !QFileInfo::exists(foregroundFile(paths.shareDir, sheet)))
+    if (sheet <= 0 || !QFileInfo::exists(foregroundFile(rig.paths().shareDir, sheet)))
         return numberedPicture(k, ForegroundH);
     // The pieces fly in and out: the fullest of the first passes.
     return ledLook(fullestFrame(
@@ -312,17 +341,17 @@ Surface foregroundPicture(int k, const Paths& paths)
             item.KeyForeGround = std::int16_t(k);
             item.ForeGroundSpeed = 3;
         },
-        48, paths, ForegroundH));
+        48, rig));
 }
 
-Surface horizontalPicture(int style, const Paths& paths)
+Surface horizontalPicture(int style, SampleRig& rig)
 {
     // A word longer than the board, taken where its strip stands 16 columns
     // left of the board's edge: the board is full of text and the styles that
     // swing with the strip's position are at their widest.
     const Surface line = finishPicture(sampleLine(QStringLiteral("PIXORA LED"), SampleH, RGB(255, 255, 0)));
     const double target = line.width() - 16;
-    const Surface frame = playSample(
+    const Surface frame = rig.play(
         ItemKind::TextH, line,
         [style](LstItem& item) {
             item.KeyHorizantal = std::int16_t(style);
@@ -330,18 +359,18 @@ Surface horizontalPicture(int style, const Paths& paths)
             item.StartTxt = 0;
             item.HorizantalLeftRight = 0;
         },
-        untilProgress(target), paths);
+        untilProgress(target));
     return ledLook(frame);
 }
 
-Surface verticalPicture(int style, const Paths& paths)
+Surface verticalPicture(int style, SampleRig& rig)
 {
     // The word rises one row a pass; the styles are taken where each shows:
     // the plain and fixed ones with the word in place, the moving ones a few
     // rows before.
     static constexpr std::array<int, 6> Rows = {13, 13, 14, 13, 10, 13};
     const int target = Rows[std::size_t(std::clamp(style, 0, 5))];
-    const Surface frame = playSample(
+    const Surface frame = rig.play(
         ItemKind::TextV, sampleCentred(QStringLiteral("LED"), RGB(0, 255, 0)),
         [style](LstItem& item) {
             item.KeyVertical = std::int16_t(style);
@@ -349,25 +378,25 @@ Surface verticalPicture(int style, const Paths& paths)
             item.StartTxtVertical = 0;
             item.UpDownVertical = 0;
         },
-        untilProgress(target), paths);
+        untilProgress(target));
     return ledLook(frame);
 }
 
-Surface centerPicture(int style, const Paths& paths)
+Surface centerPicture(int style, SampleRig& rig)
 {
     // Taken at a phase where the moving styles stand well away from rest.
-    const Surface frame = playSample(
+    const Surface frame = rig.play(
         ItemKind::TextC, sampleCentred(QStringLiteral("LED"), RGB(0, 255, 255)),
         [style](LstItem& item) {
             item.KeyCenter = std::int16_t(style);
             item.CenterSpeed = 0;   // half a step a pass
             item.CenterMaks = 100;
         },
-        [](const FramePhases& ph, int, const Surface&) { return ph.CenterProgress >= 15; }, paths);
+        [](const FramePhases& ph, int, const Surface&) { return ph.CenterProgress >= 15; });
     return ledLook(frame);
 }
 
-Surface multiLinePicture(int effect, const Paths& paths)
+Surface multiLinePicture(int effect, SampleRig& rig)
 {
     // Two pages, the second coming in over the first. Without a stay the
     // page change runs all the time; the picture is the frame of the second
@@ -380,7 +409,7 @@ Surface multiLinePicture(int effect, const Paths& paths)
     const int d = std::max(1, pageTransition(effect));
     Surface best;
     int bestScore = -1;
-    playSample(
+    rig.play(
         ItemKind::TextM, pages,
         [effect](LstItem& item) {
             item.KeyMultiLine = std::int16_t(effect);
@@ -398,8 +427,7 @@ Surface multiLinePicture(int effect, const Paths& paths)
                 }
             }
             return p >= 2 * d - 1;
-        },
-        paths);
+        });
     return ledLook(best);
 }
 
@@ -462,29 +490,63 @@ bool keyGalleryFromName(const QString& name, KeyGallery& out)
     return false;
 }
 
+namespace {
+
+Surface drawWithRig(KeyGallery g, int i, SampleRig& rig)
+{
+    switch (g) {
+    case KeyGallery::Backgrund: return backgroundPicture(i, rig);
+    case KeyGallery::Horizantal: return horizontalPicture(i, rig);
+    case KeyGallery::Vertical: return verticalPicture(i, rig);
+    case KeyGallery::Center: return centerPicture(i, rig);
+    case KeyGallery::MultiLine: return multiLinePicture(i, rig);
+    case KeyGallery::ForeGround: return foregroundPicture(i, rig);
+    }
+    return numberedPicture(i);
+}
+
+int boardHeightOf(KeyGallery g)
+{
+    return g == KeyGallery::ForeGround ? ForegroundH : SampleH;
+}
+
+} // namespace
+
 Surface drawKeyPicture(KeyGallery g, int i, const Paths& paths)
 {
     const KeyGalleryShape s = keyGalleryShape(g);
     if (i < 0 || i >= s.count)
         return Surface();
-    switch (g) {
-    case KeyGallery::Backgrund: return backgroundPicture(i, paths);
-    case KeyGallery::Horizantal: return horizontalPicture(i, paths);
-    case KeyGallery::Vertical: return verticalPicture(i, paths);
-    case KeyGallery::Center: return centerPicture(i, paths);
-    case KeyGallery::MultiLine: return multiLinePicture(i, paths);
-    case KeyGallery::ForeGround: return foregroundPicture(i, paths);
-    }
-    return numberedPicture(i);
+    SampleRig rig(paths, boardHeightOf(g));
+    return drawWithRig(g, i, rig);
+}
+
+class KeyGalleryDrawer::Rig : public SampleRig {
+public:
+    using SampleRig::SampleRig;
+};
+
+KeyGalleryDrawer::KeyGalleryDrawer(KeyGallery g, const Paths& paths)
+    : gallery_(g), count_(std::max(0, keyGalleryShape(g).count)), rig_(std::make_unique<Rig>(paths, boardHeightOf(g)))
+{
+}
+
+KeyGalleryDrawer::~KeyGalleryDrawer() = default;
+
+Surface KeyGalleryDrawer::drawNext()
+{
+    if (done())
+        return Surface();
+    return drawWithRig(gallery_, next_++, *rig_);
 }
 
 std::vector<Surface> drawKeyGallery(KeyGallery g, const Paths& paths)
 {
-    const KeyGalleryShape s = keyGalleryShape(g);
+    KeyGalleryDrawer drawer(g, paths);
     std::vector<Surface> out;
-    out.reserve(std::size_t(std::max(0, s.count)));
-    for (int i = 0; i < s.count; ++i)
-        out.push_back(drawKeyPicture(g, i, paths));
+    out.reserve(std::size_t(keyGalleryShape(g).count));
+    while (!drawer.done())
+        out.push_back(drawer.drawNext());
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include <QSize>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace px {
@@ -76,6 +77,34 @@ std::vector<Surface> drawKeyGallery(KeyGallery g, const Paths& paths);
 
 // One picture of a gallery (an i outside the gallery gives a null surface).
 Surface drawKeyPicture(KeyGallery g, int i, const Paths& paths);
+
+// Drawing costs (release build, bench_key_galleries): the background gallery
+// about 1.5 s (it reads all 58 strips), the multi-page gallery about 0.6 s,
+// each of the others well under 50 ms. So the panel draws a gallery when its
+// page is first shown, not at start-up, and may draw the two slow ones a few
+// pictures at a time with this drawer, which keeps its sample board between
+// pictures (drawKeyPicture builds a new one for every picture).
+class KeyGalleryDrawer {
+public:
+    KeyGalleryDrawer(KeyGallery g, const Paths& paths);
+    ~KeyGalleryDrawer();
+    KeyGalleryDrawer(const KeyGalleryDrawer&) = delete;
+    KeyGalleryDrawer& operator=(const KeyGalleryDrawer&) = delete;
+
+    KeyGallery gallery() const { return gallery_; }
+    // The number of the picture drawNext draws; count() when all are drawn.
+    int next() const { return next_; }
+    bool done() const { return next_ >= count_; }
+    // Draws picture next() and moves on; a null surface when done.
+    Surface drawNext();
+
+private:
+    class Rig;
+    KeyGallery gallery_;
+    int count_ = 0;
+    int next_ = 0;
+    std::unique_ptr<Rig> rig_;
+};
 
 // The ImgLst_Speed pictures 1..11 (index 0 unused, a null surface):
 // speeds -3..+3 (picture = speed + 4), the horizontal direction 0 and 1

@@ -234,6 +234,16 @@ TEST(KeyGalleries, DrawingTwiceGivesTheSamePixels)
     // foregrounds and backgrounds play their strips from the same phase.
     for (KeyGallery g : {KeyGallery::MultiLine, KeyGallery::ForeGround, KeyGallery::Horizantal})
         EXPECT_TRUE(drawKeyGallery(g, sharePaths()) == gallery(g)) << keyGalleryName(g);
+    // One picture alone, or a gallery drawn a picture at a time, is the
+    // picture of the whole gallery.
+    KeyGalleryDrawer drawer(KeyGallery::MultiLine, sharePaths());
+    for (int i = 0; i < 22; ++i) {
+        ASSERT_EQ(drawer.next(), i);
+        EXPECT_TRUE(drawer.drawNext() == gallery(KeyGallery::MultiLine)[std::size_t(i)]) << i;
+    }
+    EXPECT_TRUE(drawer.done());
+    EXPECT_TRUE(drawer.drawNext().isNull());
+    EXPECT_TRUE(drawKeyPicture(KeyGallery::MultiLine, 21, sharePaths()) == gallery(KeyGallery::MultiLine)[21]);
     for (int k : {1, 4, 17, 58})
         EXPECT_TRUE(drawKeyPicture(KeyGallery::Backgrund, k, sharePaths()) == gallery(KeyGallery::Backgrund)[std::size_t(k)])
             << k;
