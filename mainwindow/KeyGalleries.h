@@ -30,7 +30,8 @@ constexpr std::array<KeyGallery, 6> AllKeyGalleries = {KeyGallery::Backgrund, Ke
 // How many pictures a gallery holds (element i stands for effect number i),
 // how many stand in one row and the size of each picture.
 //   Backgrund   59 (0 none, 1..58 the strips)  6 a row
-//   Horizantal  16 (styles 0..15)              6 a row
+//   Horizantal  16 (styles 0..15)              6 a row  (the renderer's sixteen
+//                                                       styles, all reachable)
 //   Vertical     6                             3 a row
 //   Center       8                             4 a row
 //   MultiLine   22                             5 a row

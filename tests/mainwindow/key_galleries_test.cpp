@@ -3,8 +3,12 @@
 // renderers and layers, and what a missing resource folder gives.
 #include "mainwindow/KeyGalleries.h"
 
+#include "platform/PictureFile.h"
+#include "support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -247,4 +251,30 @@ TEST(KeyGalleries, DrawingTwiceGivesTheSamePixels)
     for (int k : {1, 4, 17, 58})
         EXPECT_TRUE(drawKeyPicture(KeyGallery::Backgrund, k, sharePaths()) == gallery(KeyGallery::Backgrund)[std::size_t(k)])
             << k;
+}
+
+TEST(KeyGalleries, ToolWritesEachPictureAsPng)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const test::ToolRun r = test::runTool({"key-gallery", "center", "--out", dir.filePath("c")});
+    ASSERT_EQ(r.exitCode, 0) << r.errText().toStdString();
+    EXPECT_EQ(r.outText(), QString("pictures=8\n"));
+    for (int i = 0; i < 8; ++i) {
+        const PictureResult p = loadPicture(dir.filePath(QStringLiteral("c/key-%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(p.ok()) << i;
+        EXPECT_TRUE(p.surface == gallery(KeyGallery::Center)[std::size_t(i)]) << i;
+    }
+    const test::ToolRun speed = test::runTool({"key-gallery", "speed", "--out", dir.filePath("s")});
+    ASSERT_EQ(speed.exitCode, 0);
+    EXPECT_TRUE(loadPicture(dir.filePath("s/speed-11.png")).surface == speedPictures()[11]);
+
+    // Bad input changes nothing and says why.
+    for (const QStringList& args : {QStringList{"key-gallery", "sideways", "--out", dir.filePath("x")},
+                                    QStringList{"key-gallery", "center"}, QStringList{"key-gallery", "--out", dir.filePath("x")}}) {
+        const test::ToolRun bad = test::runTool(args);
+        EXPECT_EQ(bad.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(bad.errText().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("x")));
 }
