@@ -365,10 +365,9 @@ Surface horizontalPicture(int style, SampleRig& rig)
 
 Surface verticalPicture(int style, SampleRig& rig)
 {
-    // The word rises one row a pass; the styles are taken where each shows:
-    // the plain and fixed ones with the word in place, the moving ones a few
-    // rows before.
-    static constexpr std::array<int, 6> Rows = {13, 13, 14, 13, 10, 13};
+    // The word rises one row a pass; each style is taken at the pass where
+    // it shows best on the small board with the whole word on it.
+    static constexpr std::array<int, 6> Rows = {10, 10, 12, 13, 13, 12};
     const int target = Rows[std::size_t(std::clamp(style, 0, 5))];
     const Surface frame = rig.play(
         ItemKind::TextV, sampleCentred(QStringLiteral("LED"), RGB(0, 255, 0)),
