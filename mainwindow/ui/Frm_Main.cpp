@@ -2,6 +2,7 @@
 
 #include "foundation/Strings.h"
 #include "mainwindow/ProjectFile.h"
+#include "mainwindow/ui/EffectPanel.h"
 #include "mainwindow/ui/MainPictures.h"
 #include "mainwindow/ui/MainWidgets.h"
 
@@ -142,7 +143,11 @@ Frm_Main::Frm_Main(AppState& app, const EditorRegistry& editors, const PicturePr
     lblInformation_ = new QLabel(QStringLiteral(" - - - "), this);
     lblInformation_->setStyleSheet(QStringLiteral("color: white"));
     lblInformation_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblInformation_->setGeometry(395, TabsY + 30, 780, 20);
+    lblInformation_->setGeometry(395, TabsY + 4, 780, 20);
+    lblInformation_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblInformation_->lower();
+    effectPanel_ = new EffectPanel(app_, this);
+    effectPanel_->setLanguage(language());
 
     // The bottom strip.
     strip_ = new QWidget(this);
@@ -310,6 +315,8 @@ void Frm_Main::Mouse_Move_ALL()
     for (int i = 0; i < MainButtonCount; ++i)
         buttons_[std::size_t(i)]->setPicture(mainButtonPicture(pictures_, i, false, lang));
     refreshTabs();
+    if (effectPanel_->language() != lang)
+        effectPanel_->setLanguage(lang);
     hideHoverPreview();
 }
 
@@ -329,6 +336,17 @@ void Frm_Main::refreshTabs()
             x += tab->width();
         }
     }
+    // The status line beside the last tab.
+    lblInformation_->setGeometry(x + 8, TabsY + 4, std::max(120, 1175 - x - 8), 20);
+    showEffectPage();
+}
+
+void Frm_Main::showEffectPage()
+{
+    const int tab = app_.main.Int_Tab_Select;
+    const auto& visible = cmds_->strip().tabsVisible();
+    const bool shown = app_.items.hasSelection() && tab >= 0 && tab < EffectTabCount && visible[std::size_t(tab)];
+    effectPanel_->showTab(tab, shown);
 }
 
 void Frm_Main::applyLayout()
@@ -342,6 +360,7 @@ void Frm_Main::applyLayout()
     lblSizeTablo_->adjustSize();
     lblSizeTablo_->move(width() - lblSizeTablo_->width(), l.shape.y + l.shape.h + 2);
     lblSizeTablo_->show();
+    effectPanel_->setColourListsVisible(app_.settings.ColorCount == 3);
     update();
 }
 
@@ -462,6 +481,12 @@ void Frm_Main::stripChanged()
 void Frm_Main::tabsChanged()
 {
     refreshTabs();
+}
+
+void Frm_Main::selectionLoaded()
+{
+    effectPanel_->SetALL_EffectKey();
+    showEffectPage();
 }
 
 void Frm_Main::layoutChanged()

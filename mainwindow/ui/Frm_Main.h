@@ -26,6 +26,7 @@ class ImgButton;
 class SlotBox;
 class PreviewBox;
 class RightClickMenu;
+class EffectPanel;
 
 class Frm_Main : public QWidget, public MainHost {
     Q_OBJECT
@@ -87,6 +88,8 @@ public:
     QLabel* savePathLabel() const { return lblSavePatch_; }
     QLabel* informationLabel() const { return lblInformation_; }
     QLabel* hoverPreview() const { return picture4_; }
+    QLabel* tab(int t) const { return tabs_[std::size_t(t)]; }
+    EffectPanel* effectPanel() const { return effectPanel_; }
 
     // MainHost.
     int ShowMessagePicture(int buttons, int number) override;
@@ -108,6 +111,7 @@ public:
     void savePathChanged(const QString& label) override;
     void languageChanged() override;
     void progress(int value, int maximum) override;
+    void selectionLoaded() override;
 
     // The slot events (the slot boxes call these).
     void slotPressed(int slot, Qt::MouseButton button, QPoint pos);
@@ -130,6 +134,7 @@ private:
     void tickMoveButton();
     void tickShowFrame();
     void refreshTabs();
+    void showEffectPage();
 
     AppState& app_;
     const PictureProvider* pictures_;
@@ -139,6 +144,7 @@ private:
     std::array<ImgButton*, MainButtonCount> buttons_{};
     std::array<ImgButton*, 5> keys_{};
     std::array<QLabel*, EffectTabCount> tabs_{};
+    EffectPanel* effectPanel_ = nullptr;
     std::array<SlotBox*, StripSlots> slots_{};
     QWidget* keyFrame_ = nullptr;      // Pic_Kay_Frame
     QWidget* strip_ = nullptr;         // Picture1
