@@ -130,8 +130,6 @@ void EffectPanel::storeFrom(EffectPanelPage* page, EffectControl control, int va
         SetALL_EffectKey();
     else if (r.changed)
         reload(page);   // members shared between pages (3D level, speeds, repeat) show everywhere
-    if (stored)
-        stored(control, r);
 }
 
 void EffectPanel::setLanguage(int language)

@@ -47,8 +47,6 @@ public:
     // The live sizes of the tile and design lists for the repairs; unset: the
     // largest lists there can be, so only impossible numbers are repaired.
     std::function<EffectListSizes()> listSizes;
-    // Runs after every stored change (the window refreshes what depends on it).
-    std::function<void(EffectControl, const EffectStoreResult&)> stored;
 
 private:
     void wire(int tab);

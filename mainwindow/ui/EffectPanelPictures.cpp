@@ -19,12 +19,12 @@ struct GalleryShape {
 };
 
 constexpr std::array<GalleryShape, PanelGalleryCount> Shapes{{
-    {59, 6, {64, 40}},   // ImgLst_Key_Backgrund
-    {15, 6, {64, 40}},   // ImgLst_Key_Horizantal
-    {6, 3, {64, 40}},    // Img_Key_Vertical(0..5)
-    {8, 4, {64, 40}},    // Img_Key_Center(0..7)
-    {22, 5, {64, 40}},   // ImgLst_Key_MultiLine
-    {11, 6, {64, 40}},   // ImageListKeyForGrund
+    {59, 6, {96, 48}},   // ImgLst_Key_Backgrund
+    {16, 6, {96, 48}},   // ImgLst_Key_Horizantal
+    {6, 3, {96, 48}},    // Img_Key_Vertical(0..5)
+    {8, 4, {96, 48}},    // Img_Key_Center(0..7)
+    {22, 5, {96, 48}},   // ImgLst_Key_MultiLine
+    {11, 6, {96, 48}},   // ImageListKeyForGrund
 }};
 
 // A numbered thumbnail: the stand-in until the galleries' own pictures are drawn.
@@ -61,7 +61,7 @@ PanelGalleryPictures galleryPictures(PanelGallery g, const Paths& paths)
 std::array<QImage, 12> speedImages()
 {
     std::array<QImage, 12> out;
-    const QSize size(40, 24);
+    const QSize size(32, 20);
     for (int n = 1; n <= 11; ++n) {
         QImage img(size, QImage::Format_RGB32);
         img.fill(QColor(16, 16, 16));
@@ -69,8 +69,8 @@ std::array<QImage, 12> speedImages()
         p.setRenderHint(QPainter::Antialiasing);
         if (n <= 7) {
             for (int b = 0; b < 7; ++b) {
-                const int h = 4 + b * 2;
-                p.fillRect(3 + b * 5, size.height() - 3 - h, 4, h, b < n ? QColor(80, 220, 80) : QColor(60, 60, 60));
+                const int h = 3 + b * 2;
+                p.fillRect(2 + b * 4, size.height() - 2 - h, 3, h, b < n ? QColor(80, 220, 80) : QColor(60, 60, 60));
             }
         } else {
             p.setPen(Qt::NoPen);

@@ -58,11 +58,12 @@ public:
     TextPage(const TextPageShape& shape, const PanelPictures& pictures, QWidget* parent)
         : EffectPageBase(pictures, parent), s_(shape)
     {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(6, 6, 6, 6);
-        row->setSpacing(10);
+        auto* page = new QGridLayout(this);
+        page->setContentsMargins(6, 6, 6, 6);
+        page->setHorizontalSpacing(10);
+        page->setVerticalSpacing(6);
         gallery_ = gallery(s_.gallery, s_.galleryName, s_.galleryControl);
-        row->addWidget(gallery_, 0, Qt::AlignTop);
+        page->addWidget(gallery_, 0, 0, Qt::AlignTop | Qt::AlignLeading);
 
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(6);
@@ -79,7 +80,7 @@ public:
         }
         if (!s_.startName.isEmpty()) {
             start_ = check(PanelText::StartInside, s_.startName, s_.startControl);
-            grid->addWidget(start_, r++, 0, 1, 3);
+            grid->addWidget(start_, r++, 0, 1, 4);
         }
         grid->addWidget(caption(PanelText::Speed), r, 0);
         speed_ = speedBox(s_.speedName, s_.speedPictureName, s_.speedControl, &speedPicture_);
@@ -94,10 +95,9 @@ public:
             grid->addWidget(caption(PanelText::Pause), r, 0);
             pause_ = pauseSlider(QStringLiteral("SliderCenterMaks(%1)").arg(s_.pauseIndex),
                                  QStringLiteral("LblCenterMaks(%1)").arg(s_.pauseIndex), &pauseLabel_);
-            pause_->setFixedWidth(110);
+            pause_->setFixedWidth(90);
             grid->addWidget(pause_, r, 1, 1, 2);
-            grid->addWidget(pauseLabel_, ++r, 1, 1, 2);
-            ++r;
+            grid->addWidget(pauseLabel_, r++, 3);
         }
         if (s_.repeat) {
             grid->addWidget(caption(PanelText::Repeat), r, 0);
@@ -109,19 +109,32 @@ public:
         }
         grid->addWidget(caption(PanelText::Depth3D), r, 0);
         level3D_ = level3DList(s_.level3DName);
-        grid->addWidget(level3D_, r++, 1, 1, 2);
-        grid->setRowStretch(r, 1);
-        row->addLayout(grid);
+        grid->addWidget(level3D_, r++, 1, 1, 3, Qt::AlignLeading);
+        grid->setColumnStretch(3, 1);
+        page->addLayout(grid, 0, 1, Qt::AlignTop);
 
+        // The blink options go under a low gallery (four a row), else under
+        // the other controls (two a row).
+        const bool under = gallery_->height() <= 170;
         auto* box = new QGroupBox(this);
         onLanguage([box](int lang) { box->setTitle(panelText(PanelText::Blink, lang)); });
-        auto* column = new QVBoxLayout(box);
-        column->setSpacing(2);
-        column->setContentsMargins(8, 10, 8, 6);
-        blink_ = options(s_.blinkName, BlinkModeCount, s_.blinkControl, blinkModeText, box);
-        for (QAbstractButton* b : blink_->buttons())
-            column->addWidget(b);
-        row->addWidget(box, 1, Qt::AlignTop);
+        auto* options = new QGridLayout(box);
+        options->setHorizontalSpacing(10);
+        options->setVerticalSpacing(2);
+        options->setContentsMargins(8, 10, 8, 6);
+        blink_ = this->options(s_.blinkName, BlinkModeCount, s_.blinkControl, blinkModeText, box);
+        const int perRow = under ? 4 : 2;
+        for (QAbstractButton* b : blink_->buttons()) {
+            const int id = blink_->id(b);
+            options->addWidget(b, id / perRow, id % perRow);
+        }
+        if (under)
+            page->addWidget(box, 1, 0, Qt::AlignTop);
+        else
+            grid->addWidget(box, r++, 0, 1, 4);
+        grid->setRowStretch(r, 1);
+        page->setRowStretch(2, 1);
+        page->setColumnStretch(1, 1);
     }
 
     void load(const LstItem& item) override

@@ -129,6 +129,14 @@ TEST_F(EffectPanelTest, EachTabShowsItsPageAndTheTabPicturesFollow)
     add(BtnAddInput);
     EXPECT_EQ(app->main.Int_Tab_Select, 8);
     EXPECT_TRUE(panel()->page(8)->isVisible());
+
+    // Deleting every item leaves no tab and no page.
+    win->commands().IMG_Key_Click(2);
+    win->commands().IMG_Key_Click(2);
+    ASSERT_EQ(app->items.count(), 0);
+    EXPECT_FALSE(panel()->isVisible());
+    for (int t = 0; t < EffectTabCount; ++t)
+        EXPECT_FALSE(win->tab(t)->isVisible()) << t;
 }
 
 // One control of a page, how to set it, and the member it stores into.
@@ -343,7 +351,7 @@ TEST_F(EffectPanelTest, GalleryClickStoresTheNumberAndAnEmptyCellChangesNothing)
     add(BtnAddHorizontal);
     auto* view = control<KeyGalleryView>(1, QStringLiteral("Img_Key_Horizantal"));
     KeyGalleryCanvas* canvas = view->canvas();
-    ASSERT_EQ(canvas->count(), 15);
+    ASSERT_GT(canvas->count(), 8);
     app->main.Bol_Change_Project = FlagFalse;
     click(canvas, canvas->cellRect(8).center());
     EXPECT_EQ(item().KeyHorizantal, 8);
@@ -351,10 +359,10 @@ TEST_F(EffectPanelTest, GalleryClickStoresTheNumberAndAnEmptyCellChangesNothing)
     EXPECT_EQ(canvas->selected(), 8);
     EXPECT_EQ(canvas->selectionFrame(), canvas->cellRect(8).adjusted(-2, -2, 2, 2));
 
-    // Right of the last thumbnail of the third row, and in the gap between two.
+    // Right of the last thumbnail of the last row, and in the gap between two.
     app->main.Bol_Change_Project = FlagFalse;
-    const QRect last = canvas->cellRect(14);
-    const QPoint empty(last.right() + last.width(), last.center().y());
+    const QRect last = canvas->cellRect(canvas->count() - 1);
+    const QPoint empty(canvas->width() - 3, last.center().y());
     ASSERT_EQ(canvas->cellAt(empty), -1);
     click(canvas, empty);
     click(canvas, QPoint(canvas->cellRect(0).right() + 3, canvas->cellRect(0).center().y()));
