@@ -2,98 +2,33 @@
 
 #include "foundation/Strings.h"
 #include "mainwindow/EffectKeys.h"
+#include "mainwindow/KeyGalleries.h"
 #include "platform/Paths.h"
 #include "platform/PictureFile.h"
-
-#include <QPainter>
-#include <QPolygon>
 
 namespace px {
 
 namespace {
 
-struct GalleryShape {
-    int count;
-    int rowLength;
-    QSize size;
-};
-
-constexpr std::array<GalleryShape, PanelGalleryCount> Shapes{{
-    {59, 6, {96, 48}},   // ImgLst_Key_Backgrund
-    {16, 6, {96, 48}},   // ImgLst_Key_Horizantal
-    {6, 3, {96, 48}},    // Img_Key_Vertical(0..5)
-    {8, 4, {96, 48}},    // Img_Key_Center(0..7)
-    {22, 5, {96, 48}},   // ImgLst_Key_MultiLine
-    {11, 6, {96, 48}},   // ImageListKeyForGrund
-}};
-
-// A numbered thumbnail: the stand-in until the galleries' own pictures are drawn.
-QImage numberedThumb(QSize size, int number)
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(QColor(16, 16, 16));
-    QPainter p(&img);
-    p.setPen(QColor(90, 90, 90));
-    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    p.setPen(QColor(255, 60, 60));
-    QFont f = p.font();
-    f.setPixelSize(14);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(img.rect(), Qt::AlignCenter, QString::number(number));
-    return img;
-}
-
-// The gallery pictures of one gallery.
+// The gallery pictures of one gallery (the panel's galleries are in the key galleries' order).
 PanelGalleryPictures galleryPictures(PanelGallery g, const Paths& paths)
 {
-    (void)paths;
-    const GalleryShape& s = Shapes[std::size_t(g)];
+    const KeyGallery k = AllKeyGalleries[std::size_t(g)];
     PanelGalleryPictures out;
-    out.rowLength = s.rowLength;
-    for (int i = 0; i < s.count; ++i)
-        out.pictures.push_back(numberedThumb(s.size, i));
+    out.rowLength = keyGalleryShape(k).rowLength;
+    for (const Surface& s : drawKeyGallery(k, paths))
+        out.pictures.push_back(toQImage(s));
     return out;
 }
 
-// ImgLst_Speed: 1..7 the speeds -3..3 as a row of rising bars, 8 and 9 the
-// horizontal directions, 10 and 11 the vertical ones.
+// ImgLst_Speed: 1..7 the speeds -3..3, 8 and 9 the horizontal directions,
+// 10 and 11 the vertical ones.
 std::array<QImage, 12> speedImages()
 {
     std::array<QImage, 12> out;
-    const QSize size(32, 20);
-    for (int n = 1; n <= 11; ++n) {
-        QImage img(size, QImage::Format_RGB32);
-        img.fill(QColor(16, 16, 16));
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (n <= 7) {
-            for (int b = 0; b < 7; ++b) {
-                const int h = 3 + b * 2;
-                p.fillRect(2 + b * 4, size.height() - 2 - h, 3, h, b < n ? QColor(80, 220, 80) : QColor(60, 60, 60));
-            }
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(240, 200, 60));
-            const int cx = size.width() / 2;
-            const int cy = size.height() / 2;
-            QPolygon arrow;
-            if (n == 8)        // right to left
-                arrow << QPoint(cx - 12, cy) << QPoint(cx + 4, cy - 9) << QPoint(cx + 4, cy + 9);
-            else if (n == 9)   // left to right
-                arrow << QPoint(cx + 12, cy) << QPoint(cx - 4, cy - 9) << QPoint(cx - 4, cy + 9);
-            else if (n == 10)  // upwards
-                arrow << QPoint(cx, cy - 10) << QPoint(cx - 10, cy + 8) << QPoint(cx + 10, cy + 8);
-            else               // downwards
-                arrow << QPoint(cx, cy + 10) << QPoint(cx - 10, cy - 8) << QPoint(cx + 10, cy - 8);
-            p.drawPolygon(arrow);
-            if (n <= 9)
-                p.fillRect(n == 8 ? cx + 4 : cx - 14, cy - 2, 10, 4, QColor(240, 200, 60));
-            else
-                p.fillRect(cx - 2, n == 10 ? cy + 8 : cy - 14, 4, 6, QColor(240, 200, 60));
-        }
-        out[std::size_t(n)] = img;
-    }
+    const std::array<Surface, 12> pictures = speedPictures();
+    for (int n = 1; n <= 11; ++n)
+        out[std::size_t(n)] = toQImage(pictures[std::size_t(n)]);
     return out;
 }
 
