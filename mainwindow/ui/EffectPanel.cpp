@@ -123,6 +123,8 @@ void EffectPanel::reload(const EffectPanelPage* except)
 
 void EffectPanel::storeFrom(EffectPanelPage* page, EffectControl control, int value)
 {
+    if (touched)
+        touched();
     if (!app_.items.hasSelection())
         return;
     const EffectStoreResult r = storeEffectValue(app_, control, value);

@@ -148,6 +148,7 @@ Frm_Main::Frm_Main(AppState& app, const EditorRegistry& editors, const PicturePr
     lblInformation_->lower();
     effectPanel_ = new EffectPanel(app_, this);
     effectPanel_->setLanguage(language());
+    effectPanel_->touched = [this] { hideContextMenu(); };
 
     // The bottom strip.
     strip_ = new QWidget(this);

@@ -353,7 +353,10 @@ TEST_F(EffectPanelTest, GalleryClickStoresTheNumberAndAnEmptyCellChangesNothing)
     KeyGalleryCanvas* canvas = view->canvas();
     ASSERT_GT(canvas->count(), 8);
     app->main.Bol_Change_Project = FlagFalse;
+    win->showContextMenu(0, 10, 10, true);
+    ASSERT_TRUE(win->contextMenu()->isVisible());
     click(canvas, canvas->cellRect(8).center());
+    EXPECT_FALSE(win->contextMenu()->isVisible());
     EXPECT_EQ(item().KeyHorizantal, 8);
     EXPECT_NE(app->main.Bol_Change_Project, FlagFalse);
     EXPECT_EQ(canvas->selected(), 8);
