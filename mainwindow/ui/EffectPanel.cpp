@@ -1,6 +1,5 @@
 #include "mainwindow/ui/EffectPanel.h"
 
-#include "layers/BorderTiles.h"
 #include "mainwindow/AppState.h"
 #include "mainwindow/ui/EffectPages.h"
 #include "mainwindow/ui/EffectPanelPage.h"
@@ -101,10 +100,7 @@ void EffectPanel::SetALL_EffectKey()
 {
     if (!app_.items.hasSelection())
         return;
-    EffectListSizes sizes{MaxTileCount, FixedDesignCount};
-    if (listSizes)
-        sizes = listSizes();
-    activateEffectKeys(app_, sizes);
+    activateEffectKeys(app_, currentEffectListSizes(app_));
     reload();
 }
 

@@ -44,9 +44,6 @@ public:
     // The colour lists show only on boards with three colour planes.
     void setColourListsVisible(bool visible);
 
-    // The live sizes of the tile and design lists for the repairs; unset: the
-    // largest lists there can be, so only impossible numbers are repaired.
-    std::function<EffectListSizes()> listSizes;
     // Runs before a page's change is stored (the window closes its slot menu).
     std::function<void()> touched;
 
