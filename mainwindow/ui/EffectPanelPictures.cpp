@@ -10,17 +10,6 @@ namespace px {
 
 namespace {
 
-// The gallery pictures of one gallery (the panel's galleries are in the key galleries' order).
-PanelGalleryPictures galleryPictures(PanelGallery g, const Paths& paths)
-{
-    const KeyGallery k = AllKeyGalleries[std::size_t(g)];
-    PanelGalleryPictures out;
-    out.rowLength = keyGalleryShape(k).rowLength;
-    for (const Surface& s : drawKeyGallery(k, paths))
-        out.pictures.push_back(toQImage(s));
-    return out;
-}
-
 // ImgLst_Speed: 1..7 the speeds -3..3, 8 and 9 the horizontal directions,
 // 10 and 11 the vertical ones.
 std::array<QImage, 12> speedImages()
@@ -75,8 +64,7 @@ QImage PanelPictures::speedImage(int picture) const
 PanelPictures makePanelPictures(const Paths& paths)
 {
     PanelPictures p;
-    for (int g = 0; g < PanelGalleryCount; ++g)
-        p.galleries[std::size_t(g)] = galleryPictures(PanelGallery(g), paths);
+    p.paths = paths;
     p.speed = speedImages();
     const auto swatches = CreateColorBackgroundAndCharchob();
     for (int k = 0; k < SwatchCount; ++k)

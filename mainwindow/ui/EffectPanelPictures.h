@@ -2,31 +2,20 @@
 // What the effect panel's pages show besides the record: the key gallery
 // thumbnails, the speed and direction pictures, the colour swatches and the
 // captions in the five interface languages. Built once with the panel.
+#include "platform/Paths.h"
+
 #include <QImage>
 #include <QString>
 
 #include <array>
-#include <vector>
 
 namespace px {
 
-struct Paths;
-
-// The six key galleries of the panel, in tab order.
-enum class PanelGallery : int { Background, Horizontal, Vertical, Centre, MultiLine, Foreground };
-constexpr int PanelGalleryCount = 6;
-
-struct PanelGalleryPictures {
-    std::vector<QImage> pictures;   // element i stands for effect number i
-    int rowLength = 6;
-};
-
 struct PanelPictures {
-    std::array<PanelGalleryPictures, PanelGalleryCount> galleries;
+    Paths paths;                        // where the galleries read their strips
     std::array<QImage, 12> speed;       // ImgLst_Speed: pictures 1..11 (0 unused)
     std::array<QImage, 8> swatches;     // colour codes 1..8 at elements 0..7
 
-    const PanelGalleryPictures& gallery(PanelGallery g) const { return galleries[std::size_t(g)]; }
     QImage speedImage(int picture) const;   // a null image outside 1..11
 };
 

@@ -2,9 +2,11 @@
 
 #include "foundation/PictureDrawing.h"
 #include "foundation/Strings.h"
+#include "platform/PictureFile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -28,25 +31,79 @@ const QColor SelectionYellow(255, 255, 0);
 
 // KeyGalleryCanvas
 
-KeyGalleryCanvas::KeyGalleryCanvas(const PanelGalleryPictures& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures)
+KeyGalleryCanvas::KeyGalleryCanvas(KeyGallery gallery, const Paths& paths, QWidget* parent)
+    : QWidget(parent), gallery_(gallery), paths_(paths), shape_(keyGalleryShape(gallery))
 {
-    if (!pictures_.pictures.empty())
-        first_ = pictures_.pictures.front().size();
+    thumbs_.resize(std::size_t(std::max(0, shape_.count)));
     QRect all;
     for (int i = 0; i < count(); ++i)
         all |= cellRect(i);
     // Room for the selection frame round the last row and column.
     setFixedSize(all.isEmpty() ? QSize(1, 1) : QSize(all.right() + 4, all.bottom() + 4));
     setCursor(Qt::PointingHandCursor);
+    drawTimer_ = new QTimer(this);
+    drawTimer_->setInterval(0);
+    connect(drawTimer_, &QTimer::timeout, this, [this] { drawSome(); });
+}
+
+KeyGalleryCanvas::~KeyGalleryCanvas() = default;
+
+bool KeyGalleryCanvas::drawn() const
+{
+    return std::none_of(thumbs_.begin(), thumbs_.end(), [](const QImage& t) { return t.isNull(); });
+}
+
+void KeyGalleryCanvas::drawAll()
+{
+    while (!drawn())
+        drawSome();
+}
+
+void KeyGalleryCanvas::drawSome()
+{
+    if (!drawer_)
+        drawer_ = std::make_unique<KeyGalleryDrawer>(gallery_, paths_);
+    QElapsedTimer clock;
+    clock.start();
+    // A slice of about a frame's time, then back to the event loop.
+    while (!drawer_->done() && clock.elapsed() < 12) {
+        const int i = drawer_->next();
+        const Surface s = drawer_->drawNext();
+        if (i < 0 || i >= count())
+            continue;
+        QImage t = s.isNull() ? QImage() : toQImage(s);
+        if (t.isNull()) {
+            t = QImage(shape_.picture, QImage::Format_RGB32);
+            t.fill(Qt::black);
+        }
+        thumbs_[std::size_t(i)] = t;
+    }
+    if (drawer_->done()) {
+        drawTimer_->stop();
+        drawer_.reset();
+        // Whatever the drawer did not give stays dark.
+        for (QImage& t : thumbs_)
+            if (t.isNull()) {
+                t = QImage(shape_.picture, QImage::Format_RGB32);
+                t.fill(Qt::black);
+            }
+    }
+    update();
+}
+
+void KeyGalleryCanvas::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!drawn() && !drawTimer_->isActive())
+        drawTimer_->start();
 }
 
 QRect KeyGalleryCanvas::cellRect(int i) const
 {
     if (i < 0 || i >= count())
         return QRect();
-    const QPoint at = keyPicturePosition(i, std::max(1, pictures_.rowLength), first_);
-    return QRect(at + QPoint(2, 2), pictures_.pictures[std::size_t(i)].size());
+    const QPoint at = keyPicturePosition(i, std::max(1, shape_.rowLength), shape_.picture);
+    return QRect(at + QPoint(2, 2), shape_.picture);
 }
 
 int KeyGalleryCanvas::cellAt(QPoint p) const
@@ -75,8 +132,13 @@ void KeyGalleryCanvas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    for (int i = 0; i < count(); ++i)
-        p.drawImage(cellRect(i).topLeft(), pictures_.pictures[std::size_t(i)]);
+    for (int i = 0; i < count(); ++i) {
+        const QImage& t = thumbs_[std::size_t(i)];
+        if (t.isNull())
+            p.fillRect(cellRect(i), QColor(20, 20, 20));
+        else
+            p.drawImage(cellRect(i).topLeft(), t);
+    }
     const QRect frame = selectionFrame();
     if (!frame.isEmpty()) {
         p.setPen(QPen(SelectionYellow, 2));
@@ -109,8 +171,8 @@ bool KeyGalleryCanvas::event(QEvent* e)
 
 // KeyGalleryView
 
-KeyGalleryView::KeyGalleryView(const PanelGalleryPictures& pictures, int maxHeight, QWidget* parent)
-    : QScrollArea(parent), canvas_(new KeyGalleryCanvas(pictures))
+KeyGalleryView::KeyGalleryView(KeyGallery gallery, const Paths& paths, int maxHeight, QWidget* parent)
+    : QScrollArea(parent), canvas_(new KeyGalleryCanvas(gallery, paths))
 {
     setWidget(canvas_);
     setFrameShape(QFrame::NoFrame);
@@ -273,9 +335,9 @@ QButtonGroup* EffectPageBase::options(const QString& name, int count, EffectCont
     return group;
 }
 
-KeyGalleryView* EffectPageBase::gallery(PanelGallery g, const QString& name, EffectControl control, int maxHeight)
+KeyGalleryView* EffectPageBase::gallery(KeyGallery g, const QString& name, EffectControl control, int maxHeight)
 {
-    auto* view = new KeyGalleryView(pictures_.gallery(g), maxHeight, this);
+    auto* view = new KeyGalleryView(g, pictures_.paths, maxHeight, this);
     view->setObjectName(name);
     view->canvas()->picked = [this, control](int i) { storeValue(control, i); };
     return view;

@@ -5,12 +5,14 @@
 // captions in the interface language and hands every user change to the
 // panel's store (never while the page is loading a record).
 #include "mainwindow/ui/EffectPanelPage.h"
+#include "mainwindow/KeyGalleries.h"
 #include "mainwindow/ui/EffectPanelPictures.h"
 
 #include <QLabel>
 #include <QScrollArea>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,17 +22,23 @@ class QComboBox;
 class QGridLayout;
 class QSlider;
 class QSpinBox;
+class QTimer;
 
 namespace px {
 
-// The thumbnails of one gallery, placed in rows; a click on a thumbnail picks
-// its number, a click between or beside them picks nothing. The picked number
-// carries a yellow frame.
+// The thumbnails of one key gallery, placed in rows; a click on a thumbnail
+// picks its number, a click between or beside them picks nothing. The picked
+// number carries a yellow frame. The thumbnails are drawn when the gallery is
+// first shown, a few at a time between events, so that neither the start-up
+// nor the first showing of a page waits for them.
 class KeyGalleryCanvas : public QWidget {
+    Q_OBJECT
 public:
-    KeyGalleryCanvas(const PanelGalleryPictures& pictures, QWidget* parent = nullptr);
+    KeyGalleryCanvas(KeyGallery gallery, const Paths& paths, QWidget* parent = nullptr);
+    ~KeyGalleryCanvas() override;
 
-    int count() const { return int(pictures_.pictures.size()); }
+    KeyGallery gallery() const { return gallery_; }
+    int count() const { return shape_.count; }
     QRect cellRect(int i) const;      // element i's place (empty outside the gallery)
     int cellAt(QPoint p) const;       // -1 where no thumbnail lies
     void setSelected(int i);
@@ -38,23 +46,36 @@ public:
     // The selection frame (Shape_*): element `selected` grown by two pixels.
     QRect selectionFrame() const;
 
+    // Draws every thumbnail not drawn yet, now.
+    void drawAll();
+    bool drawn() const;
+    const QImage& thumbnail(int i) const { return thumbs_[std::size_t(i)]; }
+
     std::function<void(int)> picked;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
-    const PanelGalleryPictures& pictures_;
-    QSize first_;
+    void drawSome();
+
+    KeyGallery gallery_;
+    Paths paths_;
+    KeyGalleryShape shape_;
+    std::vector<QImage> thumbs_;
+    std::unique_ptr<KeyGalleryDrawer> drawer_;
+    QTimer* drawTimer_ = nullptr;
     int selected_ = -1;
 };
 
 // The gallery in a window of at most `maxHeight` pixels that scrolls vertically.
 class KeyGalleryView : public QScrollArea {
+    Q_OBJECT
 public:
-    KeyGalleryView(const PanelGalleryPictures& pictures, int maxHeight, QWidget* parent = nullptr);
+    KeyGalleryView(KeyGallery gallery, const Paths& paths, int maxHeight, QWidget* parent = nullptr);
     KeyGalleryCanvas* canvas() const { return canvas_; }
 
 private:
@@ -63,6 +84,7 @@ private:
 
 // A picture that acts on mouse down and wears a border while it is held.
 class PressPicture : public QLabel {
+    Q_OBJECT
 public:
     explicit PressPicture(QWidget* parent = nullptr);
     std::function<void()> pressed;
@@ -108,7 +130,7 @@ protected:
     // Buttons name(0) .. name(n - 1) in one group; a checked button stores its index.
     QButtonGroup* options(const QString& name, int count, EffectControl control,
                           const std::function<QString(int index, int language)>& text, QWidget* parent);
-    KeyGalleryView* gallery(PanelGallery g, const QString& name, EffectControl control, int maxHeight = 271);
+    KeyGalleryView* gallery(KeyGallery g, const QString& name, EffectControl control, int maxHeight = 271);
     // The pause slider 0..100 (small step 1, large step 5) with its caption label.
     QSlider* pauseSlider(const QString& name, const QString& labelName, QLabel** label);
     // The repeat up-down 1..10 with its companion label that shows its value.

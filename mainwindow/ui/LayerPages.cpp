@@ -22,7 +22,7 @@ public:
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(6, 6, 6, 6);
         row->setSpacing(12);
-        gallery_ = gallery(PanelGallery::Background, QStringLiteral("Img_Key_Backgrund"),
+        gallery_ = gallery(KeyGallery::Backgrund, QStringLiteral("Img_Key_Backgrund"),
                            EffectControl::Img_Key_Backgrund);
         row->addWidget(gallery_, 0, Qt::AlignTop);
 
@@ -90,7 +90,7 @@ public:
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(6, 6, 6, 6);
         row->setSpacing(12);
-        gallery_ = gallery(PanelGallery::Foreground, QStringLiteral("Img_Key_ForeGround"),
+        gallery_ = gallery(KeyGallery::ForeGround, QStringLiteral("Img_Key_ForeGround"),
                            EffectControl::Img_Key_ForeGround);
         row->addWidget(gallery_, 0, Qt::AlignTop);
 

@@ -31,7 +31,7 @@ struct Direction {
 };
 
 struct TextPageShape {
-    PanelGallery gallery;
+    KeyGallery gallery;
     QString galleryName;
     EffectControl galleryControl;
     Getter key;
@@ -97,7 +97,7 @@ public:
                                  QStringLiteral("LblCenterMaks(%1)").arg(s_.pauseIndex), &pauseLabel_);
             pause_->setFixedWidth(90);
             grid->addWidget(pause_, r, 1, 1, 2);
-            grid->addWidget(pauseLabel_, r++, 3);
+            grid->addWidget(pauseLabel_, r++, 3, Qt::AlignLeading | Qt::AlignVCenter);
         }
         if (s_.repeat) {
             grid->addWidget(caption(PanelText::Repeat), r, 0);
@@ -180,7 +180,7 @@ private:
 EffectPanelPage* makeHorizontalPage(const PanelPictures& pictures, QWidget* parent)
 {
     TextPageShape s;
-    s.gallery = PanelGallery::Horizontal;
+    s.gallery = KeyGallery::Horizantal;
     s.galleryName = QStringLiteral("Img_Key_Horizantal");
     s.galleryControl = EffectControl::Img_Key_Horizantal;
     s.key = [](const LstItem& i) { return int(i.KeyHorizantal); };
@@ -207,7 +207,7 @@ EffectPanelPage* makeHorizontalPage(const PanelPictures& pictures, QWidget* pare
 EffectPanelPage* makeVerticalPage(const PanelPictures& pictures, QWidget* parent)
 {
     TextPageShape s;
-    s.gallery = PanelGallery::Vertical;
+    s.gallery = KeyGallery::Vertical;
     s.galleryName = QStringLiteral("Img_Key_Vertical");
     s.galleryControl = EffectControl::Img_Key_Vertical;
     s.key = [](const LstItem& i) { return int(i.KeyVertical); };
@@ -234,7 +234,7 @@ EffectPanelPage* makeVerticalPage(const PanelPictures& pictures, QWidget* parent
 EffectPanelPage* makeCentrePage(const PanelPictures& pictures, QWidget* parent)
 {
     TextPageShape s;
-    s.gallery = PanelGallery::Centre;
+    s.gallery = KeyGallery::Center;
     s.galleryName = QStringLiteral("Img_Key_Center");
     s.galleryControl = EffectControl::Img_Key_Center;
     s.key = [](const LstItem& i) { return int(i.KeyCenter); };
@@ -257,7 +257,7 @@ EffectPanelPage* makeCentrePage(const PanelPictures& pictures, QWidget* parent)
 EffectPanelPage* makeMultiLinePage(const PanelPictures& pictures, QWidget* parent)
 {
     TextPageShape s;
-    s.gallery = PanelGallery::MultiLine;
+    s.gallery = KeyGallery::MultiLine;
     s.galleryName = QStringLiteral("Img_Key_MultiLine");
     s.galleryControl = EffectControl::Img_Key_MultiLine;
     s.key = [](const LstItem& i) { return int(i.KeyMultiLine); };

@@ -374,7 +374,12 @@ TEST_F(EffectPanelTest, GalleryClickStoresTheNumberAndAnEmptyCellChangesNothing)
     EXPECT_EQ(app->main.Bol_Change_Project, FlagFalse);
 
     // The background gallery scrolls: 59 thumbnails in a 271-pixel window.
+    // Its page was never shown, so its thumbnails are not drawn yet.
     auto* background = control<KeyGalleryView>(0, QStringLiteral("Img_Key_Backgrund"));
+    EXPECT_FALSE(background->canvas()->drawn());
+    background->canvas()->drawAll();
+    EXPECT_TRUE(background->canvas()->drawn());
+    EXPECT_EQ(background->canvas()->thumbnail(58).size(), keyGalleryShape(KeyGallery::Backgrund).picture);
     EXPECT_EQ(background->canvas()->count(), 59);
     EXPECT_LE(background->height(), 271);
     click(background->canvas(), background->canvas()->cellRect(58).center());
