@@ -73,6 +73,12 @@ TEST(KeyGalleries, ShapesAndNames)
     KeyGallery unused{};
     EXPECT_FALSE(keyGalleryFromName("Background", unused));
     EXPECT_FALSE(keyGalleryFromName("", unused));
+    // A gallery number outside the six has nothing to draw.
+    const auto none = static_cast<KeyGallery>(99);
+    EXPECT_EQ(keyGalleryShape(none).count, 0);
+    EXPECT_TRUE(keyGallerySize(none).isEmpty());
+    EXPECT_TRUE(drawKeyGallery(none, sharePaths()).empty());
+    EXPECT_TRUE(drawKeyPicture(none, 0, sharePaths()).isNull());
     // The background gallery scrolls in its 271-pixel window.
     EXPECT_GT(keyGallerySize(KeyGallery::Backgrund).height(), KeyGalleryWindowHeight);
 }
