@@ -2,7 +2,9 @@
 
 #include "foundation/Strings.h"
 #include "mainwindow/ProjectFile.h"
+#include "mainwindow/ui/AnimationPage.h"
 #include "mainwindow/ui/EffectPanel.h"
+#include "mainwindow/ui/FramePage.h"
 #include "mainwindow/ui/MainPictures.h"
 #include "mainwindow/ui/MainWidgets.h"
 
@@ -149,6 +151,8 @@ Frm_Main::Frm_Main(AppState& app, const EditorRegistry& editors, const PicturePr
     effectPanel_ = new EffectPanel(app_, this);
     effectPanel_->setLanguage(language());
     effectPanel_->touched = [this] { hideContextMenu(); };
+    effectPanel_->setPage(6, makeAnimationPage(*this, effectPanel_));
+    effectPanel_->setPage(7, makeFramePage(*this, effectPanel_));
 
     // The bottom strip.
     strip_ = new QWidget(this);

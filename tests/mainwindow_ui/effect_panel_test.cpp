@@ -2,7 +2,9 @@
 // pages, every page's controls storing into the selected item and showing it
 // again, the shared members, the galleries, and a real frame loop that shows
 // a change of the panel in the next frames.
+#include "mainwindow/ui/AnimationPage.h"
 #include "mainwindow/ui/EffectPanel.h"
+#include "mainwindow/ui/FramePage.h"
 #include "mainwindow/ui/EffectPanelPage.h"
 #include "mainwindow/ui/EffectPanelWidgets.h"
 #include "mainwindow/ui/Frm_Main.h"
@@ -259,6 +261,28 @@ TEST_F(EffectPanelTest, EveryControlStoresIntoTheSelectedItemAndShowsTheRecordAg
         reshow();
         EXPECT_EQ(shows(), c.shown);
     }
+}
+
+TEST_F(EffectPanelTest, TheSideAnimationAndBorderPagesStoreThroughThePanel)
+{
+    add(BtnAddHorizontal);
+    auto* animation = dynamic_cast<AnimationPage*>(panel()->page(6));
+    auto* frame = dynamic_cast<FramePage*>(panel()->page(7));
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(frame, nullptr);
+    app->main.Bol_Change_Project = FlagFalse;
+    animation->speedBox()->setValue(-2);
+    EXPECT_EQ(item().SpeedAnimation, -2);
+    EXPECT_NE(app->main.Bol_Change_Project, FlagFalse);
+    frame->roundness()->setValue(4);
+    EXPECT_EQ(item().FrameRR, 20);
+    // Shown again from the record with the other pages.
+    item().SpeedAnimation = 3;
+    item().FrameRR = 7;
+    reshow();
+    EXPECT_EQ(animation->speedBox()->value(), 3);
+    EXPECT_EQ(frame->roundness()->value(), 1);
+    EXPECT_EQ(item().FrameRR, 5);
 }
 
 TEST_F(EffectPanelTest, BlinkOptionsAskForTheBlinkFramesToBeRebuilt)
