@@ -1,7 +1,5 @@
 #include "foundation/ui/WindowHelpers.h"
 
-#include <algorithm>
-
 #include "foundation/SharedServices.h"
 
 #include <QBitmap>
@@ -9,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace px {
 
@@ -160,14 +160,21 @@ void setTopMost(QWidget* window, bool topMost)
 
 void centreWindow(QWidget* window, QWidget* owner)
 {
-    QRect area;
-    if (owner && owner->isVisible())
-        area = owner->frameGeometry();
-    else if (QScreen* s = QGuiApplication::primaryScreen())
-        area = s->availableGeometry();
+    // The owner may be a control inside a window: centre over its window,
+    // whose geometry is in screen coordinates, and keep the whole window on
+    // the screen.
+    QWidget* top = owner ? owner->window() : nullptr;
+    QScreen* screen = top && top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+    const QRect screenArea = screen ? screen->availableGeometry() : QRect();
+    QRect area = top && top->isVisible() ? top->frameGeometry() : screenArea;
     if (area.isNull())
         return;
-    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    QPoint at = area.center() - QPoint(window->width() / 2, window->height() / 2);
+    if (!screenArea.isNull()) {
+        at.setX(std::clamp(at.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() + 1 - window->width())));
+        at.setY(std::clamp(at.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() + 1 - window->height())));
+    }
+    window->move(at);
 }
 
 Qt::WindowFlags borderlessDialogFlags()

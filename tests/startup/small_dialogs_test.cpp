@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -198,3 +199,38 @@ TEST_F(DialogFixture, AboutClosesOnAnyKey)
     pressKey(&about, Qt::Key_A);
     EXPECT_FALSE(about.isVisible());
 }
+
+namespace {
+
+// A dialog opened from a control deep inside a window is centred over that
+// window in screen coordinates, and a dialog larger than the room left is
+// kept on the screen.
+TEST(CentreWindow, OverTheOwnersWindowAndOnTheScreen)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect avail = screen->availableGeometry();
+
+    QWidget top;
+    top.setGeometry(avail.left() + 100, avail.top() + 50, 400, 300);
+    auto* panel = new QWidget(&top);
+    panel->setGeometry(250, 200, 100, 60);
+    auto* control = new QWidget(panel);
+    control->setGeometry(10, 10, 40, 20);
+    top.show();
+    QCoreApplication::processEvents();
+
+    QWidget small;
+    small.resize(200, 100);
+    centreWindow(&small, control);
+    EXPECT_EQ(small.pos(), top.frameGeometry().center() - QPoint(100, 50));
+
+    QWidget wide;
+    wide.resize(avail.width() + 200, 120);
+    centreWindow(&wide, control);
+    EXPECT_EQ(wide.x(), avail.left());
+    EXPECT_GE(wide.y(), avail.top());
+    EXPECT_LE(wide.y() + wide.height(), avail.bottom() + 1);
+}
+
+} // namespace
