@@ -16,6 +16,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace px {
 
 namespace {
@@ -339,7 +341,15 @@ void TextEditorWindow::buildTopRow()
             fit_ = new QCheckBox(textEditorText(QStringLiteral("Fit"), lang), this);
             fit_->setFocusPolicy(Qt::NoFocus);
             fit_->setStyleSheet(QStringLiteral("color: #dde"));
-            fit_->setGeometry(x, TopRowY, 70, RowHeight);
+            // The whole room up to the colour labels; a caption longer than
+            // that (Farsi, Azerbaijani) takes a smaller font, never the labels' place.
+            const int room = std::max(40, ColourLabelX - x - 2);
+            fit_->setGeometry(x, TopRowY, room, RowHeight);
+            QFont fitFont = fit_->font();
+            while (fitFont.pointSizeF() > 6.0 && fit_->sizeHint().width() > room) {
+                fitFont.setPointSizeF(fitFont.pointSizeF() - 0.5);
+                fit_->setFont(fitFont);
+            }
             connect(fit_, &QCheckBox::toggled, this, [this](bool on) {
                 if (syncing_)
                     return;
