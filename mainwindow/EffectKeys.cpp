@@ -372,7 +372,10 @@ int animationGalleryCell(double x, double y, int cells)
 QPoint keyPicturePosition(int i, int rowLength, QSize first)
 {
     const int n = std::max(rowLength, 1);
-    return QPoint((i % n) * (first.width() + 5), (i / n) * (first.height() + 5));
+    // Floor division, so that a negative element lies before the gallery.
+    const int col = ((i % n) + n) % n;
+    const int row = (i - col) / n;
+    return QPoint(col * (first.width() + 5), row * (first.height() + 5));
 }
 
 QRect frameListOutline(QRect list)

@@ -7,6 +7,7 @@
 #include "layers/ForegroundLayer.h"
 #include "layers/LayerSet.h"
 #include "mainwindow/BoardLayout.h"
+#include "mainwindow/EffectKeys.h"
 #include "mainwindow/ItemList.h"
 #include "mainwindow/MainState.h"
 #include "mainwindow/StripRules.h"
@@ -448,11 +449,7 @@ KeyGalleryShape keyGalleryShape(KeyGallery g)
 QPoint keyGalleryPosition(KeyGallery g, int i)
 {
     const KeyGalleryShape s = keyGalleryShape(g);
-    const int n = std::max(1, s.rowLength);
-    // Floor division, so that a negative element lies before the gallery.
-    const int col = ((i % n) + n) % n;
-    const int row = (i - col) / n;
-    return QPoint(col * (s.picture.width() + 5), row * (s.picture.height() + 5));
+    return keyPicturePosition(i, s.rowLength, s.picture);
 }
 
 QSize keyGallerySize(KeyGallery g)
