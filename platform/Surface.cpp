@@ -101,15 +101,24 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
         const std::int64_t c = std::int64_t(sx) + stretchIndex(i, dw, sw);
         cols.push_back(c >= 0 && c < src.width() ? int(c) : -1);
     }
+    // The source column only moves one way along the row, so the columns
+    // inside the source form one run.
+    std::size_t k0 = 0, k1 = cols.size();
+    while (k0 < k1 && cols[k0] < 0)
+        ++k0;
+    while (k1 > k0 && cols[k1 - 1] < 0)
+        --k1;
+    if (k0 == k1)
+        return;
+    const int* col = cols.data();
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t r = std::int64_t(sy) + stretchIndex(j, dh, sh);
         if (r < 0 || r >= src.height())
             continue;
         const Pixel* s = src.row(int(r));
         Pixel* d = dst.row(int(top + j)) + (left + i0);
-        for (std::size_t k = 0; k < cols.size(); ++k)
-            if (cols[k] >= 0)
-                put(d[k], s[cols[k]]);
+        for (std::size_t k = k0; k < k1; ++k)
+            put(d[k], s[col[k]]);
     }
 }
 
@@ -156,10 +165,7 @@ void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface&
         }
         return;
     }
-    stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) {
-        if (s != k)
-            d = s;
-    });
+    stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) { d = s != k ? s : d; });
 }
 
 void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy, int sw, int sh)
@@ -186,19 +192,47 @@ void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy
     const int x1 = int(std::min(double(dst.width()), std::ceil(maxX)));
     const int y0 = int(std::max(0.0, std::floor(minY)));
     const int y1 = int(std::min(double(dst.height()), std::ceil(maxY)));
+    // u and v are linear in x along a row: only the columns between the
+    // points where u and v cross 0 and 1 (widened by a pixel) can lie inside,
+    // so the row is walked over that span alone; the exact test below still
+    // decides every pixel.
+    auto narrow = [](double slope, double zeroAt, double oneAt, double& lo, double& hi) {
+        if (slope == 0.0)
+            return;
+        lo = std::max(lo, std::floor(std::min(zeroAt, oneAt)) - 1.0);
+        hi = std::min(hi, std::ceil(std::max(zeroAt, oneAt)) + 2.0);
+    };
+    // Only with corners of moderate size, where every product is exact and
+    // the crossing points are off by far less than the margin.
+    constexpr int Moderate = 1 << 20;
+    bool narrowRows = true;
+    for (int i = 0; i < 3; ++i)
+        narrowRows = narrowRows && std::abs(pts[i].x) <= Moderate && std::abs(pts[i].y) <= Moderate;
+    const int srcW = src.width(), srcH = src.height();
     for (int y = y0; y < y1; ++y) {
         Pixel* d = dst.row(y);
         const double ry = y + 0.5 - pts[0].y;
-        for (int x = x0; x < x1; ++x) {
+        // u * det = rx * by - ry * bx and v * det = ax * ry - ay * rx with rx = x + 0.5 - pts[0].x.
+        double lo = x0, hi = x1;
+        const double base = pts[0].x - 0.5;
+        if (narrowRows && by != 0.0)
+            narrow(by, base + ry * bx / by, base + (det + ry * bx) / by, lo, hi);
+        if (narrowRows && ay != 0.0)
+            narrow(ay, base + ax * ry / ay, base + (ax * ry - det) / ay, lo, hi);
+        if (!(lo < hi))
+            continue;
+        const int xa = int(lo), xb = int(hi);
+        for (int x = xa; x < xb; ++x) {
             const double rx = x + 0.5 - pts[0].x;
             const double u = (rx * by - ry * bx) / det;
             const double v = (ax * ry - ay * rx) / det;
             if (u < 0.0 || u >= 1.0 || v < 0.0 || v >= 1.0)
                 continue;
-            const std::int64_t cx = std::int64_t(sx) + std::int64_t(std::floor(u * sw));
-            const std::int64_t cy = std::int64_t(sy) + std::int64_t(std::floor(v * sh));
-            if (cx >= 0 && cy >= 0 && cx < src.width() && cy < src.height())
-                d[x] = src.pixel(int(cx), int(cy));
+            // u and v are in [0, 1) here, so truncation is the floor.
+            const std::int64_t cx = std::int64_t(sx) + std::int64_t(u * sw);
+            const std::int64_t cy = std::int64_t(sy) + std::int64_t(v * sh);
+            if (cx >= 0 && cy >= 0 && cx < srcW && cy < srcH)
+                d[x] = src.row(int(cy))[cx];
         }
     }
 }

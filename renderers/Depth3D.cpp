@@ -2,7 +2,9 @@
 
 #include "renderers/RenderMath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace px {
 
@@ -43,14 +45,84 @@ void forEachScale(double s0, F f)
         f(s);
 }
 
+// The lit runs [first, last) of every row of a picture: a copy drawn with
+// black left out only ever writes the pixels that come from them.
+struct LitRuns {
+    std::vector<int> start;   // rows + 1 offsets into runs
+    std::vector<std::pair<int, int>> runs;
+
+    void build(const Surface& s, Pixel black)
+    {
+        start.assign(std::size_t(s.height()) + 1, 0);
+        runs.clear();
+        for (int y = 0; y < s.height(); ++y) {
+            const Pixel* p = s.row(y);
+            const int w = s.width();
+            for (int x = 0; x < w;) {
+                while (x < w && p[x] == black)
+                    ++x;
+                const int a = x;
+                while (x < w && p[x] != black)
+                    ++x;
+                if (a < x)
+                    runs.emplace_back(a, x);
+            }
+            start[std::size_t(y) + 1] = int(runs.size());
+        }
+    }
+};
+
+// transparentBlt(dst, r.x, r.y, r.w, r.h, src, 0, 0, Wr, Hr, black), walking
+// only the lit runs of src: destination column i takes source column
+// i * Wr / r.w and row j source row j * Hr / r.h, as the stretch does, so a
+// run [a, b) covers the columns from ceil(a * r.w / Wr) to ceil(b * r.w / Wr).
+void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitRuns& lit, int Wr, int Hr,
+               std::vector<int>& cols)
+{
+    if (r.w <= 0 || r.h <= 0 || Wr <= 0 || Hr <= 0 || dst.isNull() || src.isNull())
+        return;
+    const std::int64_t w = r.w, h = r.h;
+    const std::int64_t i0 = std::max<std::int64_t>(0, -std::int64_t(r.x));
+    const std::int64_t i1 = std::min<std::int64_t>(w, std::int64_t(dst.width()) - r.x);
+    const std::int64_t j0 = std::max<std::int64_t>(0, -std::int64_t(r.y));
+    const std::int64_t j1 = std::min<std::int64_t>(h, std::int64_t(dst.height()) - r.y);
+    if (i0 >= i1 || j0 >= j1)
+        return;
+    cols.resize(std::size_t(i1 - i0));
+    for (std::int64_t i = i0; i < i1; ++i)
+        cols[std::size_t(i - i0)] = int(i * Wr / w);
+    auto firstCol = [&](std::int64_t a) { return (a * w + Wr - 1) / Wr; };  // ceil(a * w / Wr), a >= 0
+    for (std::int64_t j = j0; j < j1; ++j) {
+        const std::int64_t sr = j * Hr / h;
+        if (sr >= src.height())
+            continue;
+        const Pixel* s = src.row(int(sr));
+        Pixel* d = dst.row(int(r.y + j)) + r.x;
+        for (int k = lit.start[std::size_t(sr)], e = lit.start[std::size_t(sr) + 1]; k < e; ++k) {
+            const std::int64_t a = std::max(i0, firstCol(lit.runs[std::size_t(k)].first));
+            const std::int64_t b = std::min(i1, firstCol(lit.runs[std::size_t(k)].second));
+            for (std::int64_t i = a; i < b; ++i)
+                d[i] = s[cols[std::size_t(i - i0)]];
+        }
+    }
+}
+
 void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, const std::vector<Rect>& copies, int Wr,
              int Hr)
 {
     work.image = content.image;
     content.picture = Surface();
     content.image.fill(colors::Black);
-    for (const Rect& r : copies)
-        transparentBlt(content.image, r.x, r.y, r.w, r.h, depth.image, 0, 0, Wr, Hr, colors::Black);
+    if (&depth == &content || &depth == &work) {
+        for (const Rect& r : copies)
+            transparentBlt(content.image, r.x, r.y, r.w, r.h, depth.image, 0, 0, Wr, Hr, colors::Black);
+    } else {
+        thread_local LitRuns lit;
+        thread_local std::vector<int> cols;
+        lit.build(depth.image, pixelRgb(colors::Black));
+        for (const Rect& r : copies)
+            placeCopy(content.image, r, depth.image, lit, Wr, Hr, cols);
+    }
     transparentBlt(content.image, 0, 0, Wr, Hr, work.image, 0, 0, Wr, Hr, colors::Black);
 }
 
