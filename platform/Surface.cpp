@@ -205,6 +205,7 @@ void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy
     // Only with corners of moderate size, where every product is exact and
     // the crossing points are off by far less than the margin.
     constexpr int Moderate = 1 << 20;
+    constexpr int StepLimit = 1 << 15;
     bool narrowRows = true;
     for (int i = 0; i < 3; ++i)
         narrowRows = narrowRows && std::abs(pts[i].x) <= Moderate && std::abs(pts[i].y) <= Moderate;
@@ -222,6 +223,70 @@ void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy
         if (!(lo < hi))
             continue;
         const int xa = int(lo), xb = int(hi);
+        if (narrowRows) {
+            // With moderate corners u * det and v * det are exact multiples
+            // of 0.5 and |det| is below 2^44, so the rounded quotient lies in
+            // [0, 1) exactly when the exact one does: the test needs no
+            // division, and a one-row source needs none for v either.
+            const double uy = ry * bx, vy = ax * ry;
+            const bool pos = det > 0.0;
+            if (sh == 1 && sw <= StepLimit) {
+                // Twice u * det and v * det are whole numbers (below 2^46),
+                // stepped along the row; so is the column floor(u * sw) with
+                // its remainder. The rounded u * sw truncates to that column
+                // unless it lies within 2^-30 of a whole number, where the
+                // quotient is taken as below.
+                const double rx0 = xa + 0.5 - pts[0].x;
+                const std::int64_t sgn = pos ? 1 : -1;
+                const std::int64_t D = sgn * std::int64_t(2.0 * det);
+                std::int64_t nu = sgn * std::int64_t(2.0 * (rx0 * by - uy));
+                std::int64_t nv = sgn * std::int64_t(2.0 * (vy - ay * rx0));
+                const std::int64_t du = sgn * std::int64_t(2.0 * by), dv = -sgn * std::int64_t(2.0 * ay);
+                const std::int64_t margin = (D >> 30) + 1;
+                auto floorDiv = [](std::int64_t a, std::int64_t b) {
+                    const std::int64_t q = a / b;
+                    return q * b > a ? q - 1 : q;
+                };
+                std::int64_t col = floorDiv(nu * sw, D), rem = nu * sw - col * D;
+                const std::int64_t stepCol = floorDiv(du * sw, D), stepRem = du * sw - stepCol * D;
+                const Pixel* srow = sy >= 0 && sy < srcH ? src.row(sy) : nullptr;
+                for (int x = xa; x < xb; ++x) {
+                    if (srow && nu >= 0 && nu < D && nv >= 0 && nv < D) {
+                        std::int64_t c = col;
+                        if (rem < margin || D - rem < margin) {
+                            const double rx = x + 0.5 - pts[0].x;
+                            c = std::int64_t(((rx * by - uy) / det) * sw);
+                        }
+                        const std::int64_t cx = std::int64_t(sx) + c;
+                        if (cx >= 0 && cx < srcW)
+                            d[x] = srow[cx];
+                    }
+                    nu += du;
+                    nv += dv;
+                    col += stepCol;
+                    rem += stepRem;
+                    if (rem >= D) {
+                        rem -= D;
+                        ++col;
+                    }
+                }
+                continue;
+            }
+            for (int x = xa; x < xb; ++x) {
+                const double rx = x + 0.5 - pts[0].x;
+                const double nu = rx * by - uy;
+                const double nv = vy - ay * rx;
+                const bool in = pos ? (nu >= 0.0 && nu < det && nv >= 0.0 && nv < det)
+                                    : (nu <= 0.0 && nu > det && nv <= 0.0 && nv > det);
+                if (!in)
+                    continue;
+                const std::int64_t cx = std::int64_t(sx) + std::int64_t((nu / det) * sw);
+                const std::int64_t cy = sh == 1 ? sy : std::int64_t(sy) + std::int64_t((nv / det) * sh);
+                if (cx >= 0 && cy >= 0 && cx < srcW && cy < srcH)
+                    d[x] = src.row(int(cy))[cx];
+            }
+            continue;
+        }
         for (int x = xa; x < xb; ++x) {
             const double rx = x + 0.5 - pts[0].x;
             const double u = (rx * by - ry * bx) / det;
