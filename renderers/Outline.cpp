@@ -2,6 +2,8 @@
 
 #include "foundation/LedColor.h"
 
+#include <utility>
+
 namespace px {
 
 void CreateOutlineTable(LookupTables& t)
@@ -59,37 +61,54 @@ void CreateOutline(PictureBox& layer, PictureBox& work, Pixel key, const LookupT
     // top. Computed per pixel in one pass: a black pixel takes the
     // silhouette of the last offset whose source pixel is lit and whose
     // silhouette is not the key itself.
-    static constexpr Point Offsets[6] = {{-2, -2}, {2, 2}, {2, -2}, {-2, 2}, {0, -2}, {0, 2}};
     const Surface& a = layer.image;
     const int w = a.width(), h = a.height();
     key = pixelRgb(key);
-    Surface out(w, h, key);
+    const ByteTable& table = tables.OutlineTable;
+    // The result is built in the work picture, which takes a copy of it at
+    // the end anyway (unless both boxes are one).
+    const bool separate = &work != &layer;
+    Surface fresh;
+    Surface& out = separate ? work.image : fresh;
+    if (out.width() != w || out.height() != h)
+        out = Surface(w, h);
+    // The source of offset (ox, oy) is (x - ox, y - oy); in the order tried
+    // (the last offset first): (0, 2), (0, -2), (-2, 2), (2, -2), (2, 2), (-2, -2).
+    auto shadowOf = [&](const Pixel* r, int sx, Pixel& to) {
+        if (r == nullptr || sx < 0 || sx >= w)
+            return false;
+        const Pixel lit = r[sx];
+        if (lit == colors::Black)
+            return false;
+        const Pixel shadow = mapPixel(lit, table);
+        if (shadow == key)
+            return false;
+        to = shadow;
+        return true;
+    };
     for (int y = 0; y < h; ++y) {
         const Pixel* src = a.row(y);
+        const Pixel* up = y >= 2 ? a.row(y - 2) : nullptr;
+        const Pixel* down = y + 2 < h ? a.row(y + 2) : nullptr;
         Pixel* dst = out.row(y);
         for (int x = 0; x < w; ++x) {
             if (src[x] != colors::Black) {
                 dst[x] = src[x];
                 continue;
             }
-            for (int k = 5; k >= 0; --k) {
-                const int sx = x - Offsets[k].x, sy = y - Offsets[k].y;
-                if (sx < 0 || sy < 0 || sx >= w || sy >= h)
-                    continue;
-                const Pixel lit = a.row(sy)[sx];
-                if (lit == colors::Black)
-                    continue;
-                const Pixel shadow = mapPixel(lit, tables.OutlineTable);
-                if (shadow == key)
-                    continue;
-                dst[x] = shadow;
-                break;
-            }
+            Pixel v = key;
+            (void)(shadowOf(up, x, v) || shadowOf(down, x, v) || shadowOf(up, x + 2, v) || shadowOf(down, x - 2, v)
+                   || shadowOf(up, x - 2, v) || shadowOf(down, x + 2, v));
+            dst[x] = v;
         }
     }
-    layer.image = std::move(out);
     layer.picture = Surface();
-    work.image = layer.image;
+    if (separate) {
+        std::swap(layer.image, work.image);
+        work.image = layer.image;
+    } else {
+        layer.image = std::move(fresh);
+    }
 }
 
 } // namespace px
