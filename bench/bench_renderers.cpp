@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 using namespace px;
 using px::rendertest::RenderRig;
@@ -42,11 +43,15 @@ void BM_HorizontalPassWithOutline(benchmark::State& state)
         benchmark::DoNotOptimize(s.Pic_EffectEnd.image.data());
     }
 }
-// Plain, a perspective style (swing) and the drum, at 640 x 64 and 320 x 128.
-BENCHMARK(BM_HorizontalPassWithOutline)
-    ->Args({640, 64, 0})->Args({640, 64, 2})->Args({640, 64, 14})
-    ->Args({320, 128, 0})->Args({320, 128, 2})->Args({320, 128, 14})
-    ->Unit(benchmark::kMicrosecond);
+// Every one of the sixteen styles at 640 x 64 and 320 x 128 (2, 5, 6, 7 and 9
+// are the perspective warps, 14 and 15 the drums).
+void horizontalArgs(benchmark::internal::Benchmark* b)
+{
+    for (const auto& [w, h] : {std::pair{640, 64}, std::pair{320, 128}})
+        for (int style = 0; style < 16; ++style)
+            b->Args({w, h, style});
+}
+BENCHMARK(BM_HorizontalPassWithOutline)->Apply(horizontalArgs)->Unit(benchmark::kMicrosecond);
 
 void BM_CreateOutline(benchmark::State& state)
 {

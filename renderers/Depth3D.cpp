@@ -91,18 +91,23 @@ void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitRuns& l
     cols.resize(std::size_t(i1 - i0));
     for (std::int64_t i = i0; i < i1; ++i)
         cols[std::size_t(i - i0)] = int(i * Wr / w);
-    auto firstCol = [&](std::int64_t a) { return (a * w + Wr - 1) / Wr; };  // ceil(a * w / Wr), a >= 0
+    // firstCol[a] = ceil(a * w / Wr), once per source column rather than per run.
+    thread_local std::vector<std::int64_t> firstCol;
+    firstCol.resize(std::size_t(src.width()) + 1);
+    for (std::int64_t a = 0; a <= src.width(); ++a)
+        firstCol[std::size_t(a)] = (a * w + Wr - 1) / Wr;
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t sr = j * Hr / h;
         if (sr >= src.height())
             continue;
         const Pixel* s = src.row(int(sr));
-        Pixel* d = dst.row(int(r.y + j)) + r.x;
+        Pixel* d = dst.row(int(r.y + j)) + (r.x + i0);
         for (int k = lit.start[std::size_t(sr)], e = lit.start[std::size_t(sr) + 1]; k < e; ++k) {
-            const std::int64_t a = std::max(i0, firstCol(lit.runs[std::size_t(k)].first));
-            const std::int64_t b = std::min(i1, firstCol(lit.runs[std::size_t(k)].second));
-            for (std::int64_t i = a; i < b; ++i)
-                d[i] = s[cols[std::size_t(i - i0)]];
+            const std::int64_t a = std::max(i0, firstCol[std::size_t(lit.runs[std::size_t(k)].first)]);
+            const std::int64_t b = std::min(i1, firstCol[std::size_t(lit.runs[std::size_t(k)].second)]);
+            const int* c = cols.data();
+            for (std::int64_t k = a - i0, e = b - i0; k < e; ++k)
+                d[k] = s[c[k]];
         }
     }
 }
