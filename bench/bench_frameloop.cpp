@@ -38,20 +38,6 @@ private:
     FrameLoopState& frame_;
 };
 
-class NoCard : public CardOutput {
-public:
-    void beginRun() override {}
-    std::int16_t frameRepeat() const override { return 1; }
-    void encode(FrameEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
-    void encodeSplit(SplitEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
-    void encodeSplitColumns(PictureBox&, const PictureBox&, std::int16_t) override {}
-    void appendFrameCode(const QByteArray&) override {}
-    void encodeClock(const PictureBox&) override {}
-    int frameCount() const override { return 0; }
-    QString listError() const override { return {}; }
-    QString writeCard(Flag16) override { return {}; }
-};
-
 class NoCalendar : public ClockCalendar {
 public:
     SolarDate MiladiToShamsi(const QDate&) override { return {1405, 1, 1}; }
@@ -74,7 +60,7 @@ void BM_PreviewPass(benchmark::State& state)
     StandInLayers layers;
     StandInClockRenderers clocks;
     NoCalendar calendar;
-    NoCard card;
+    StandInCardOutput card;
     ManualTickClock tick;
     FrameEngine engine(FrameEngineParts{host, list, settings, frame, main.surfaces, renderers, layers, clocks,
                                         calendar, card, tick, fixedNow(QDateTime(QDate(2026, 12, 17), QTime(12, 0)))});

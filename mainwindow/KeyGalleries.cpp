@@ -157,20 +157,6 @@ public:
     void showRefusal(const QString&) override {}
 };
 
-class NoCard final : public CardOutput {
-public:
-    void beginRun() override {}
-    std::int16_t frameRepeat() const override { return 1; }
-    void encode(FrameEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
-    void encodeSplit(SplitEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
-    void encodeSplitColumns(PictureBox&, const PictureBox&, std::int16_t) override {}
-    void appendFrameCode(const QByteArray&) override {}
-    void encodeClock(const PictureBox&) override {}
-    int frameCount() const override { return 0; }
-    QString listError() const override { return {}; }
-    QString writeCard(Flag16) override { return {}; }
-};
-
 class NoCalendar final : public ClockCalendar {
 public:
     SolarDate MiladiToShamsi(const QDate&) override { return {}; }
@@ -236,7 +222,7 @@ public:
         }
 
         SampleHost host;
-        NoCard card;
+        StandInCardOutput card;
         NoCalendar calendar;
         StandInClockRenderers clocks;
         ManualTickClock tick;

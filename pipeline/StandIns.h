@@ -5,6 +5,7 @@
 // left empty. Each stand-in ends its item the way the real renderer signals
 // it (ItemProgress = -1.0) after StandInLength steps, so preview and card
 // creation walk through the list as they will with the real renderers.
+// StandInCardOutput codes nothing, for runs that only look at the frames.
 #include "mainwindow/ItemList.h"
 #include "mainwindow/MainState.h"
 #include "pipeline/FrameInterfaces.h"
@@ -74,6 +75,20 @@ public:
     void DrawAnalogHour(PictureBox&, int, int, int) override {}
     void DrawAzanHour(PictureBox&, int, int, int) override {}
     void DrawAzanMinute(PictureBox&, int, int) override {}
+};
+
+class StandInCardOutput final : public CardOutput {
+public:
+    void beginRun() override {}
+    std::int16_t frameRepeat() const override { return 1; }
+    void encode(FrameEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
+    void encodeSplit(SplitEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
+    void encodeSplitColumns(PictureBox&, const PictureBox&, std::int16_t) override {}
+    void appendFrameCode(const QByteArray&) override {}
+    void encodeClock(const PictureBox&) override {}
+    int frameCount() const override { return 0; }
+    QString listError() const override { return {}; }
+    QString writeCard(Flag16) override { return {}; }
 };
 
 } // namespace px
