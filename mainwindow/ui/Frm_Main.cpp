@@ -490,7 +490,8 @@ void Frm_Main::tabsChanged()
 
 void Frm_Main::selectionLoaded()
 {
-    effectPanel_->SetALL_EffectKey();
+    // The list has already repaired the selected record as it selected it.
+    effectPanel_->reload();
     showEffectPage();
 }
 
