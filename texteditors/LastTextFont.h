@@ -18,10 +18,11 @@ struct LastTextFont {
 };
 
 // The size an entry takes from the start-up font. Its size suits the
-// start-up face; where that face is not installed and a default face draws
-// instead, the default's taller line would push the text below the board,
-// so the entry starts at the largest size (at most the start-up size) whose
-// line fits `height` rows.
+// start-up face on a board tall enough for it; where that face is not
+// installed, a substitute draws with a compact line of size x 4 / 3 rows,
+// and the entry starts at the largest size (at most the start-up size)
+// whose line fits `height` rows, so the first text typed is whole: 12 on a
+// 16-row board, 24 on a 32-row board, the start-up size from 39 rows up.
 class TextDrawer;
 double startSizeFor(const LastTextFont& last, const QStringList& installed, const TextDrawer& drawer, int height);
 

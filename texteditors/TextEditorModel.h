@@ -119,8 +119,9 @@ public:
     bool dragging() const { return dragging_; }
 
     // --- Rendering ---------------------------------------------------------
-    // The face the glyphs are drawn with.
-    QString drawFace() const;
+    // The face the glyphs are drawn with: the chosen face, or the substitute
+    // (with its compact line) of a face that is not installed.
+    DrawingFace drawFace() const;
     FontSpec drawFont() const;
     // The text picture (Pic_Show_Text) and the editor's picture (PicDeforme).
     Surface textPicture(bool finalRender) const;
