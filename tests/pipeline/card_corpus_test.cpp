@@ -56,18 +56,18 @@ const std::vector<DigestRow> TextCardDigests = {
 
 // Projects TextProjectCount ..: clock items.
 const std::vector<DigestRow> ClockCardDigests = {
-    {CorpusBoard::Wide, 8, "003deffd56db1be10b3d476a"},
-    {CorpusBoard::Wide, 9, "47f53c91ba702fddb7a76157"},
+    {CorpusBoard::Wide, 8, "7af2bd8936efb3a738ab4e05"},
+    {CorpusBoard::Wide, 9, "278775632506829fce874134"},
     {CorpusBoard::Wide, 10, "33a6012847fc5f52d6c1bb9c"},
     {CorpusBoard::Wide, 11, "bc4f12bee408455ac408e25c"},
     {CorpusBoard::Wide, 12, "51293134a1c8298e4bee1243"},
-    {CorpusBoard::Wide, 13, "ac113f0931f490e9cb56080e"},
-    {CorpusBoard::Tall, 8, "7e9a3dc74de1f099cd2cddb7"},
-    {CorpusBoard::Tall, 9, "2092edc7c73e086083e768fc"},
+    {CorpusBoard::Wide, 13, "6e0d6608c4feef314d76c2c5"},
+    {CorpusBoard::Tall, 8, "e7abe451dea99a1584a9723c"},
+    {CorpusBoard::Tall, 9, "759e06eeafb429572a3a2bcf"},
     {CorpusBoard::Tall, 10, "54c965d364d83fefa6c18a7d"},
     {CorpusBoard::Tall, 11, "f45e4e201fc1a2d5e145136c"},
     {CorpusBoard::Tall, 12, "3892cd85606d41bfa87892a8"},
-    {CorpusBoard::Tall, 13, "e1d0fc64b5a6b59cdaada142"},
+    {CorpusBoard::Tall, 13, "dd236ad5d0df406968a856b0"},
 };
 
 // make-card as a user runs it, in a home of its own (so no user's settings,
