@@ -127,6 +127,10 @@ GifCanvases composeGifFrames(const std::vector<GifFrame>& frames, GifScreen scre
     if (!sideOk(screen.width, screen.height))
         return out;
     const qint64 area = qint64(screen.width) * screen.height;
+    if (frames.empty() || area > pixelBudget) {
+        out.cut = !frames.empty();
+        return out;
+    }
     Surface canvas(screen.width, screen.height, colors::Black);
     Surface before;  // the rectangle of a frame that puts back what was there
     qint64 used = 0;
