@@ -71,19 +71,19 @@ Point frameSheetCell(int cell, int perRow, int W, int H)
     return {(cell % perRow) * W, (cell / perRow) * H};
 }
 
-TimedFrames expandTimedFrames(std::span<const std::int16_t> delays, int cap)
+TimedFrames expandTimedFrames(std::span<const int> delaysMs, int cap)
 {
     TimedFrames t;
-    if (delays.empty() || cap <= 0)
+    if (delaysMs.empty() || cap <= 0)
         return t;
-    int m = 32767;
-    for (std::int16_t d : delays)
-        m = std::min(m, std::max<int>(d, 1));
+    int m = *std::min_element(delaysMs.begin(), delaysMs.end());
+    m = std::max(m, 1);
     t.unit = m;
-    for (std::size_t k = 0; k < delays.size(); ++k) {
-        const int d = std::max<int>(delays[k], 1);
-        const int repeats = std::max(1, int(std::floor(double(d) / double(m))));
-        for (int i = 0; i < repeats; ++i) {
+    for (std::size_t k = 0; k < delaysMs.size(); ++k) {
+        const std::int64_t d = std::max(delaysMs[k], 0);
+        // The nearest whole number of units, halves up, at least one.
+        const std::int64_t repeats = std::max<std::int64_t>(1, (2 * d + m) / (2 * std::int64_t(m)));
+        for (std::int64_t i = 0; i < repeats; ++i) {
             if (int(t.frames.size()) >= cap) {
                 t.cut = true;
                 return t;
@@ -92,15 +92,6 @@ TimedFrames expandTimedFrames(std::span<const std::int16_t> delays, int cap)
         }
     }
     return t;
-}
-
-void compositeFrame(Surface& canvas, const Surface& frame, int left, int top)
-{
-    if (left == 0 && top == 0) {
-        canvas = frame;
-        return;
-    }
-    bitBlt(canvas, left, top, frame.width(), frame.height(), frame, 0, 0);
 }
 
 void toRed(Surface& picture, bool negative)

@@ -46,22 +46,18 @@ int frameSheetCapacity(int W, int H);
 int frameSheetCellsPerRow(int sheetWidth, int W);
 Point frameSheetCell(int cell, int perRow, int W, int H);
 
-// Timed frames: split frame k (from 0) repeated floor(delay_k / m) times, m
-// the shortest delay (a delay below 1 counts as 1). Each entry names its split
-// frame and stands for one time unit of m milliseconds. At most `cap` entries
-// are made; `cut` tells that the animation was longer.
+// Timed frames: split frame k (from 0) repeated by the nearest whole number
+// of shortest delays, at least once (halves round up): delays of 100, 100
+// and 300 ms give 1, 1 and 3 entries. m is the shortest delay in
+// milliseconds, at least 1, so delays of 0 give one entry each. Each entry
+// names its split frame and stands for one time unit of m milliseconds. At
+// most `cap` entries are made; `cut` tells that the animation was longer.
 struct TimedFrames {
     std::vector<int> frames;
-    int unit = 0;      // m, in the splitter's delay units (milliseconds + 1)
+    int unit = 0;      // m, in milliseconds
     bool cut = false;
 };
-TimedFrames expandTimedFrames(std::span<const std::int16_t> delays, int cap);
-
-// Draws a split frame onto the canvas. At an offset other than (0, 0) the
-// frame goes at its own size to (left, top), over what the canvas holds, and
-// the canvas keeps its size; at (0, 0) the frame replaces the canvas, which
-// takes the frame's size.
-void compositeFrame(Surface& canvas, const Surface& frame, int left, int top);
+TimedFrames expandTimedFrames(std::span<const int> delaysMs, int cap);
 
 // Every pixel to red of brightness (red Or green Or blue); with `negative`
 // to red of 255 minus that.

@@ -19,6 +19,9 @@ packages=(
   libfile-mimeinfo-perl
   # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
+  # A common GIF optimiser: the input-file tests composite the optimised
+  # animations it writes.
+  gifsicle
 )
 
 missing=()

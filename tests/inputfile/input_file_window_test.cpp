@@ -75,7 +75,7 @@ TEST(InputFileWindow, LoadsPlaysAndHandsOverTheSheetOnEsc)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(w.loadButton()->isEnabled());
     EXPECT_TRUE(w.previewTimer()->isActive());
-    ASSERT_EQ(w.editor().timedFrameCount(), 3);  // 101 and 301 ms: one unit and two (301 / 101 = 2.98)
+    ASSERT_EQ(w.editor().timedFrameCount(), 4);  // 100 and 300 ms: one unit and three
 
     w.fitOption(2)->click();
     EXPECT_EQ(w.editor().Int_InputFit, 2);
@@ -87,8 +87,8 @@ TEST(InputFileWindow, LoadsPlaysAndHandsOverTheSheetOnEsc)
     pressKey(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     ASSERT_TRUE(w.result().frameCount);
-    EXPECT_EQ(*w.result().frameCount, 3);
-    EXPECT_EQ(w.result().picture.width(), 3 * 64);
+    EXPECT_EQ(*w.result().frameCount, 4);
+    EXPECT_EQ(w.result().picture.width(), 4 * 64);
     // Fitted to the height and negative: the board's dark sides turn red.
     EXPECT_EQ(w.result().picture.pixel(0, 0), makePixel(255, 0, 0));
     EXPECT_EQ(w.result().picture.pixel(32, 16), colors::Black);
