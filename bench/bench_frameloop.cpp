@@ -1,8 +1,8 @@
 // The frame loop: one composition pass in the preview at the largest board
 // sizes, and a whole headless card run of a 20-item project. A preview pass
 // must stay well under one tick of the counter (target: under 1 ms).
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/ItemList.h"
+#include "model/BoardLayout.h"
+#include "model/ItemList.h"
 #include "pipeline/FrameEngine.h"
 #include "pipeline/HeadlessCardRun.h"
 #include "pipeline/StandIns.h"

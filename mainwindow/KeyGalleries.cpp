@@ -6,13 +6,14 @@
 #include "layers/BackgroundStrip.h"
 #include "layers/ForegroundLayer.h"
 #include "layers/LayerSet.h"
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "mainwindow/StripRules.h"
+#include "model/BoardLayout.h"
+#include "model/EffectKeys.h"
+#include "model/EffectNumbers.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
+#include "model/StripRules.h"
 #include "pipeline/FrameEngine.h"
-#include "pipeline/FrameState.h"
+#include "model/FrameState.h"
 #include "pipeline/StandIns.h"
 #include "renderers/ItemRendererSet.h"
 #include "renderers/MaskStrips.h"
@@ -422,12 +423,12 @@ Surface multiLinePicture(int effect, SampleRig& rig)
 KeyGalleryShape keyGalleryShape(KeyGallery g)
 {
     switch (g) {
-    case KeyGallery::Backgrund: return {59, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::Horizantal: return {16, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::Vertical: return {6, 3, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::Center: return {8, 4, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::MultiLine: return {22, 5, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::ForeGround: return {11, 6, QSize(KeyPictureWidth, ForegroundPictureHeight)};
+    case KeyGallery::Backgrund: return {BackgroundCount + 1, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::Horizantal: return {HorizontalStyleCount, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::Vertical: return {VerticalStyleCount, 3, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::Center: return {CenterStyleCount, 4, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::MultiLine: return {PageEffectCount, 5, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::ForeGround: return {ForegroundKinds + 1, 6, QSize(KeyPictureWidth, ForegroundPictureHeight)};
     }
     return {0, 1, QSize()};
 }

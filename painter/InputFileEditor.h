@@ -4,7 +4,7 @@
 // repeated by their delays into timed frames, previewed fitted to the board
 // (one of four ways, or negative), and on closing laid out as the item's
 // frame sheet with its frame count.
-#include "painter/FrameSheet.h"
+#include "model/FrameSheet.h"
 #include "painter/GifCompositor.h"
 #include "painter/GifSplitter.h"
 

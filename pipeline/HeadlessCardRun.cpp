@@ -1,8 +1,8 @@
 #include "pipeline/HeadlessCardRun.h"
 
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/StripRules.h"
+#include "model/BoardLayout.h"
+#include "model/EffectKeys.h"
+#include "model/StripRules.h"
 #include "pipeline/CardFile.h"
 #include "pipeline/CardMaker.h"
 #include "clock/ClockCalendar.h"

@@ -6,10 +6,10 @@
 // it (ItemProgress = -1.0) after StandInLength steps, so preview and card
 // creation walk through the list as they will with the real renderers.
 // StandInCardOutput codes nothing, for runs that only look at the frames.
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "pipeline/FrameInterfaces.h"
-#include "pipeline/FrameState.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
+#include "model/FrameInterfaces.h"
+#include "model/FrameState.h"
 
 namespace px {
 

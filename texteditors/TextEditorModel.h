@@ -8,10 +8,10 @@
 //
 // The window forwards every event here and shows preview(); a test drives
 // the same calls without a display.
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "platform/Surface.h"
 #include "platform/TextDrawing.h"
-#include "texteditors/LastTextFont.h"
+#include "model/LastTextFont.h"
 #include "texteditors/TextPicture.h"
 
 #include <QString>

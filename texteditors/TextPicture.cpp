@@ -2,7 +2,7 @@
 
 #include "foundation/LedColor.h"
 #include "foundation/Numeric.h"
-#include "texteditors/LastTextFont.h"
+#include "model/LastTextFont.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "foundation/Strings.h"
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
-#include "mainwindow/EditorRegistry.h"
-#include "pipeline/ModuleTables.h"
+#include "model/AppState.h"
+#include "model/EditorRegistry.h"
+#include "foundation/ModuleTables.h"
 #include "platform/PictureFile.h"
 
 #include <QButtonGroup>

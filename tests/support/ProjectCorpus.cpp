@@ -1,7 +1,7 @@
 #include "support/ProjectCorpus.h"
 
-#include "mainwindow/MainState.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/MainState.h"
+#include "model/ProjectFile.h"
 #include "platform/Color.h"
 #include "platform/Surface.h"
 

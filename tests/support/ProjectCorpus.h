@@ -16,7 +16,7 @@
 // hold one clock item each, so that a change of the clock pictures changes the
 // clock projects' cards alone.
 #include "foundation/Settings.h"
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
 
 #include <QDateTime>
 #include <QString>

@@ -4,8 +4,8 @@
 // the windows with Farsi typed are written there, one per language.
 #include "foundation/PictureProvider.h"
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
-#include "mainwindow/ItemList.h"
+#include "model/AppState.h"
+#include "model/ItemList.h"
 #include "pipeline/HeadlessCardRun.h"
 #include "platform/PictureFile.h"
 #include "texteditors/ui/TextEditorPictures.h"

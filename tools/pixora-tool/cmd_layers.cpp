@@ -4,7 +4,7 @@
 #include "Command.h"
 
 #include "layers/LayerSet.h"
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
 #include "platform/PictureFile.h"
 
 #include <QCoreApplication>

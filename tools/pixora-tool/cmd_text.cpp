@@ -2,7 +2,7 @@
 // stores for a text, written as PNG.
 #include "Command.h"
 
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "platform/PictureFile.h"
 #include "texteditors/TextEditorModel.h"
 

@@ -3,7 +3,7 @@
 // magnification of the preview and its place, the LED grid, the sizes of the
 // frame loop's work pictures, the side-animation gallery and the colour mode.
 // The numbers are computed here; the window only moves its widgets to them.
-#include "mainwindow/MainState.h"
+#include "model/MainState.h"
 #include "platform/Surface.h"
 
 #include <QString>

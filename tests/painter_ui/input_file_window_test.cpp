@@ -1,7 +1,7 @@
 #include "painter/ui/FRM_InputFile.h"
 
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
+#include "model/AppState.h"
 #include "painter/GifBuilder.h"
 #include "platform/System.h"
 #include "support/QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/AppState.h"
+#include "model/AppState.h"
 
 namespace px {
 

@@ -15,8 +15,8 @@
 // the target that is renamed into place.
 #include "foundation/ModuleState.h"
 #include "foundation/Settings.h"
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
 #include "platform/Surface.h"
 
 #include <QByteArrayView>

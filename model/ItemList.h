@@ -6,9 +6,9 @@
 // calls these functions.
 #include "foundation/ModuleState.h"
 #include "foundation/Settings.h"
-#include "mainwindow/LstItem.h"
-#include "mainwindow/MainState.h"
-#include "mainwindow/StripRules.h"
+#include "model/LstItem.h"
+#include "model/MainState.h"
+#include "model/StripRules.h"
 #include "platform/Surface.h"
 
 #include <QString>

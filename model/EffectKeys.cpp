@@ -1,7 +1,7 @@
-#include "mainwindow/EffectKeys.h"
+#include "model/EffectKeys.h"
 
-#include "mainwindow/AppState.h"
-#include "mainwindow/KeyGalleries.h"
+#include "model/AppState.h"
+#include "model/EffectNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,12 +166,12 @@ bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int keyCount(EffectControl c)
 {
     switch (c) {
-    case EffectControl::Img_Key_Backgrund: return keyGalleryShape(KeyGallery::Backgrund).count;
-    case EffectControl::Img_Key_Horizantal: return keyGalleryShape(KeyGallery::Horizantal).count;
-    case EffectControl::Img_Key_Vertical: return keyGalleryShape(KeyGallery::Vertical).count;
-    case EffectControl::Img_Key_Center: return keyGalleryShape(KeyGallery::Center).count;
-    case EffectControl::Img_Key_MultiLine: return keyGalleryShape(KeyGallery::MultiLine).count;
-    case EffectControl::Img_Key_ForeGround: return keyGalleryShape(KeyGallery::ForeGround).count;
+    case EffectControl::Img_Key_Backgrund: return BackgroundCount + 1;
+    case EffectControl::Img_Key_Horizantal: return HorizontalStyleCount;
+    case EffectControl::Img_Key_Vertical: return VerticalStyleCount;
+    case EffectControl::Img_Key_Center: return CenterStyleCount;
+    case EffectControl::Img_Key_MultiLine: return PageEffectCount;
+    case EffectControl::Img_Key_ForeGround: return ForegroundKinds + 1;
     default: return 1;
     }
 }

@@ -1,6 +1,6 @@
 // The window side of the frame loop: the timer driver's pacing, its pauses
 // and its guard, and the creation panel.
-#include "frameloop_fakes.h"
+#include "pipeline/frameloop_fakes.h"
 
 #include "pipeline/ui/CreationPanel.h"
 #include "pipeline/ui/FrameDriver.h"

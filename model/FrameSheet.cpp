@@ -1,4 +1,4 @@
-#include "painter/FrameSheet.h"
+#include "model/FrameSheet.h"
 
 #include "foundation/LedColor.h"
 #include "foundation/Numeric.h"

@@ -3,7 +3,7 @@
 // editor of the selected item's kind modally; the editor works on the
 // selected record in place and leaves the item's new picture in Pic_TXT. A
 // kind whose editor has not been registered opens nothing.
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
 
 #include "platform/System.h"
 

@@ -2,7 +2,7 @@
 // The rules of the item list strip that need no list: the window of eight
 // visible items, which effect tabs each item kind shows, the status line,
 // where thumbnails, the hover preview and the context menu go.
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "foundation/Settings.h"
 #include "platform/Surface.h"
 

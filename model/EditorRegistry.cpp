@@ -1,4 +1,4 @@
-#include "mainwindow/EditorRegistry.h"
+#include "model/EditorRegistry.h"
 
 namespace px {
 

@@ -5,10 +5,10 @@
 #include "foundation/BoardValues.h"
 #include "foundation/ModuleState.h"
 #include "foundation/Settings.h"
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "pipeline/FrameState.h"
+#include "model/EffectKeys.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
+#include "model/FrameState.h"
 #include "platform/Paths.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 // the magnified preview that is drawn into Pic_Zoom.
 #include "foundation/ModuleState.h"
 #include "platform/PictureBox.h"
-#include "texteditors/LastTextFont.h"
+#include "model/LastTextFont.h"
 
 #include <QString>
 

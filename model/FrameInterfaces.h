@@ -5,7 +5,7 @@
 // through FrameHost. The window and the headless card maker each provide a
 // host; tests provide recording fakes.
 #include "foundation/ModuleState.h"
-#include "pipeline/FramePlan.h"
+#include "model/FramePlan.h"
 #include "platform/PictureBox.h"
 
 #include <QByteArray>

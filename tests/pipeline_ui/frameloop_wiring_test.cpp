@@ -1,7 +1,7 @@
 // The frame loop as the program wires it: the engine with the item renderers, the
 // encoders and the card output to the Desktop folder, driven by the timer
 // driver as the window drives it.
-#include "frameloop_fakes.h"
+#include "pipeline/frameloop_fakes.h"
 
 #include "pipeline/FrameLoop.h"
 #include "pipeline/ui/FrameDriver.h"

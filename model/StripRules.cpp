@@ -1,4 +1,4 @@
-#include "mainwindow/StripRules.h"
+#include "model/StripRules.h"
 
 #include "foundation/Strings.h"
 

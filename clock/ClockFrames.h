@@ -4,9 +4,9 @@
 // the card: once per item the table of clock pictures the controller draws
 // from, and in every other pass split frames that mark the clock's place.
 #include "foundation/Settings.h"
-#include "mainwindow/LstItem.h"
-#include "pipeline/FrameInterfaces.h"
-#include "pipeline/FrameState.h"
+#include "model/LstItem.h"
+#include "model/FrameInterfaces.h"
+#include "model/FrameState.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 
 #include <QDir>
 #include <QFile>

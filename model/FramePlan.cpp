@@ -1,4 +1,4 @@
-#include "pipeline/FramePlan.h"
+#include "model/FramePlan.h"
 
 #include <algorithm>
 

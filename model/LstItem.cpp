@@ -1,4 +1,4 @@
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 
 #include "foundation/Codec1256.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 
 #include "foundation/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "pipeline/ClockFrames.h"
+#include "clock/ClockFrames.h"
 
 #include "clock/ClockPreview.h"
 #include "foundation/Numeric.h"

@@ -5,7 +5,7 @@
 // picture numbers the panel shows, the colour swatches and the hit test of
 // the side-animation gallery. The panel window only forwards to these, so
 // the card run and the tests use the same rules without a window.
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "platform/Color.h"
 #include "platform/Surface.h"
 

@@ -1,4 +1,4 @@
-#include "pipeline/ModuleTables.h"
+#include "foundation/ModuleTables.h"
 
 namespace px {
 
