@@ -12,9 +12,8 @@
 #include "model/ItemList.h"
 #include "model/MainState.h"
 #include "model/StripRules.h"
-#include "pipeline/FrameEngine.h"
+#include "pipeline/FrameStack.h"
 #include "model/FrameState.h"
-#include "pipeline/StandIns.h"
 #include "renderers/ItemRendererSet.h"
 #include "renderers/MaskStrips.h"
 #include "renderers/PageEffects.h"
@@ -148,16 +147,6 @@ Surface sampleCentred(const QString& text, ColorRef colour)
 // ---------------------------------------------------------------------------
 // The frame engine on the sample board, without a window or a card.
 
-class SampleHost final : public FrameHost {
-public:
-    void GotoHomeSelect() override {}
-    void SelectNext() override {}
-    void SHOW_ZOOM() override {}
-    void showCreationPanel(bool) override {}
-    void ShowMessagePicture(int, int) override {}
-    void showRefusal(const QString&) override {}
-};
-
 class NoCalendar final : public ClockCalendar {
 public:
     SolarDate MiladiToShamsi(const QDate&) override { return {}; }
@@ -222,18 +211,18 @@ public:
             sized_ = true;
         }
 
-        SampleHost host;
-        StandInCardOutput card;
+        // The program's frame stack in the preview: it codes nothing, and
+        // the sample items have no clock that would read the calendar.
+        SilentFrameHost host;
         NoCalendar calendar;
-        StandInClockRenderers clocks;
         ManualTickClock tick;
-        ItemRendererSet renderers(ItemRendererParts{list_, board_, values_, m, frame_->phases, RGB(40, 40, 40),
-                                                    DefaultRandomSeed, &masks_, &frame_->flags, QString()});
-        LayerSet layers(LayerContext{list_, board_, frame_->phases, s, paths_});
-        FrameEngine engine(FrameEngineParts{host, list_, board_, *frame_, m, renderers, layers, clocks, calendar, card,
-                                            tick, fixedNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0)))});
+        FrameStackParts parts{host, list_, board_, values_, *frame_, m, tick, paths_,
+                              fixedNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0))), QString()};
+        parts.calendar = &calendar;
+        parts.masks = &masks_;
+        FrameStack stack(std::move(parts));
         for (int pass = 1; pass <= MaxSamplePasses; ++pass) {
-            engine.step();
+            stack.engine().step();
             if (watch(frame_->phases, pass, s.Pic_Show.image))
                 break;
         }

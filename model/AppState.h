@@ -10,6 +10,7 @@
 #include "model/MainState.h"
 #include "model/FrameState.h"
 #include "platform/Paths.h"
+#include "platform/Time.h"
 
 #include <functional>
 
@@ -26,6 +27,9 @@ struct AppState {
     // effect panel's rules check against; the program points it at its
     // layers once they exist. Unset, the sizes count as not known.
     std::function<EffectListSizes()> effectListSizes;
+    // The program's clock: today plus the date offset of the preferences.
+    // Unset, the system time.
+    NowSource now;
 
     AppState() = default;
     explicit AppState(const Paths& paths);

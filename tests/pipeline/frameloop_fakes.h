@@ -5,7 +5,7 @@
 // encoders were asked to do.
 #include "pipeline/FrameEngine.h"
 #include "model/BoardLayout.h"
-#include "pipeline/StandIns.h"
+#include "support/StandIns.h"
 
 #include <QStringList>
 

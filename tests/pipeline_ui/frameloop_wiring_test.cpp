@@ -3,7 +3,7 @@
 // driver as the window drives it.
 #include "pipeline/frameloop_fakes.h"
 
-#include "pipeline/FrameLoop.h"
+#include "pipeline/FrameStack.h"
 #include "pipeline/ui/FrameDriver.h"
 
 #include "support/QtPrinters.h"
@@ -32,8 +32,8 @@ TEST(FrameLoopWiring, CreateFileForMmcWritesTheCardToTheDesktop)
     module.paths = Paths::under(dir.path());
     module.Str_DesktopPath = dir.filePath("Desktop");
     BoardValues values;
-    FrameLoop loop(FrameLoopParts{rig.host, rig.list, rig.settings, values, rig.frame, rig.main.surfaces, module,
-                                  rig.tick, [&rig] { return rig.now; }});
+    FrameStack loop(FrameStackParts{rig.host, rig.list, rig.settings, values, rig.frame, rig.main.surfaces, rig.tick,
+                                    module.paths, [&rig] { return rig.now; }, module.Str_DesktopPath});
     FrameDriver driver(loop.engine());
 
     // Preview passes, then the command's refreshes and the request.

@@ -1,11 +1,11 @@
 #pragma once
-// Stand-ins for the renderers and layers that are not in the program yet.
-// Until they are, an item's layer is its source picture unchanged, there is
-// no background, foreground, side animation or border, and clock pictures are
-// left empty. Each stand-in ends its item the way the real renderer signals
+// Stand-ins of the frame engine's parts for tests that look at the engine
+// itself: an item's layer is its source picture unchanged, there is no
+// background, foreground, side animation or border, and clock pictures are
+// left empty. Each stand-in ends its item the way the real renderers signal
 // it (ItemProgress = -1.0) after StandInLength steps, so preview and card
-// creation walk through the list as they will with the real renderers.
-// StandInCardOutput codes nothing, for runs that only look at the frames.
+// creation walk through the list as with the real renderers.
+// StandInCardOutput codes nothing.
 #include "model/ItemList.h"
 #include "model/MainState.h"
 #include "model/FrameInterfaces.h"

@@ -1,4 +1,4 @@
-#include "pipeline/StandIns.h"
+#include "support/StandIns.h"
 
 namespace px {
 
