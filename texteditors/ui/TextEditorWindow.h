@@ -126,6 +126,9 @@ private:
     void buildPageList();
     void syncControls();
     void syncColours();
+    // The reading-order and alignment buttons and the text box's direction
+    // and alignment from the model.
+    void syncReading();
     void refresh();
     void placePreview();
     // A control changed the model: render (and, multi-page, store) again.
