@@ -218,6 +218,22 @@ TEST_F(WindowFixture, TypeAheadNarrowsTheChoiceKeyByKey)
         EXPECT_EQ(m.face, step.face) << typed.toStdString();
         EXPECT_EQ(w.fontCombo()->currentText(), step.shown);
     }
+    // Backspace takes the selected tail away and completes nothing.
+    const auto press = [](QWidget* target, int k) {
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &up);
+    };
+    press(w.fontCombo(), Qt::Key_Backspace);
+    EXPECT_EQ(face->text(), QStringLiteral("Noto Se"));
+    EXPECT_EQ(m.face, QStringLiteral("Noto Serif"));
+    // A name typed anew over the whole text completes from its first key.
+    face->selectAll();
+    typeKeys(w.fontCombo(), QStringLiteral("d"));
+    EXPECT_EQ(face->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(face->selectedText(), QStringLiteral("ejaVu Sans"));
+    EXPECT_EQ(m.face, QStringLiteral("DejaVu Sans"));
 
     // The size: "1" completes to 10, "16" to 16, drawn and remembered as 16.
     QLineEdit* size = w.sizeCombo()->lineEdit();
@@ -234,7 +250,7 @@ TEST_F(WindowFixture, TypeAheadNarrowsTheChoiceKeyByKey)
     m.close(item, 1);
     EXPECT_EQ(item.FontSize[1], 16);
     EXPECT_EQ(last.size, 16);
-    EXPECT_EQ(item.fontName(1).left(item.FontNameLen[1]), QStringLiteral("Noto Serif"));
+    EXPECT_EQ(item.fontName(1).left(item.FontNameLen[1]), QStringLiteral("DejaVu Sans"));
 }
 
 // The reading order and the alignment are option buttons: exactly one of a

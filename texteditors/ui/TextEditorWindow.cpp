@@ -238,6 +238,8 @@ void TextEditorWindow::buildTopRow()
     });
     connect(fontCombo_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { typeAhead(fontCombo_, true, t); });
+    fontCombo_->installEventFilter(this);
+    fontCombo_->lineEdit()->installEventFilter(this);
 
     sizeCombo_ = new QComboBox(this);
     sizeCombo_->setEditable(true);
@@ -253,6 +255,8 @@ void TextEditorWindow::buildTopRow()
     });
     connect(sizeCombo_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { typeAhead(sizeCombo_, false, t); });
+    sizeCombo_->installEventFilter(this);
+    sizeCombo_->lineEdit()->installEventFilter(this);
 
     bold_ = toolButton(this, textEditorText(QStringLiteral("Bold"), lang), 268, 26);
     QFont bf = bold_->font();
@@ -542,10 +546,10 @@ void TextEditorWindow::typeAhead(QComboBox* combo, bool face, const QString& tex
 {
     if (syncing_)
         return;
-    // Deleting keeps what is typed; other keys complete to the first entry.
-    QString& before = lastTyped_[face ? 0 : 1];
-    const int key = text.size() < before.size() ? 8 : 65;
-    before = text;
+    // Deleting keeps what is typed; any other change completes to the first
+    // entry that begins with the text.
+    const int key = deleting_ ? 8 : 65;
+    deleting_ = false;
     const bool found = face ? m_.typeFace(text, key) : m_.typeSize(text, key);
     if (!found)
         return;
@@ -759,6 +763,15 @@ void TextEditorWindow::mousePressEvent(QMouseEvent* e)
 
 bool TextEditorWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    const auto inCombo = [this](const QObject* o) {
+        return o && (o == fontCombo_ || o == sizeCombo_);
+    };
+    if (e->type() == QEvent::KeyPress && (inCombo(watched) || inCombo(watched->parent()))) {
+        // The key that changes a combo's text tells the type-ahead whether
+        // it deletes.
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        deleting_ = k == Qt::Key_Backspace || k == Qt::Key_Delete;
+    }
     if (e->type() == QEvent::MouseButtonPress) {
         if (watched == fitOverlay_) {
             m_.setFit(false);

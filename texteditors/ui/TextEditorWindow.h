@@ -143,7 +143,7 @@ private:
     QString skinKey_;
     QImage skin_;
     bool syncing_ = false;
-    std::array<QString, 2> lastTyped_;
+    bool deleting_ = false;   // the last key in a font or size box deletes
     int closeButton_ = -1;
     int frameWidth_ = HorizontalFrameWidth;
     int previewTop_ = 0;
