@@ -373,8 +373,9 @@ void ClockEditorModel::findAzan()
 
 void ClockEditorModel::Sub_Clock()
 {
-    if (style_ < 0)
-        return;
+    // While no style is chosen (an item whose style is out of range) the
+    // preview shows the first style, the one closing then stores.
+    const int style = style_ >= 0 ? style_ : 0;
     LstItem calendarOf;
     calendarOf.MiladiShamsi = std::int16_t(calendar_);
     const ClockDate date = clockDateOf(c_.now(), calendarOf, hatehOffset_, c_.calendar);
@@ -382,7 +383,7 @@ void ClockEditorModel::Sub_Clock()
     AzanHourMinute azan;
     if (kind_ == ClockAzanKind)
         azan = c_.calendar.azan(date.solarMonth, date.solarDay, prayer_);
-    drawClockPreview(c_.renderers, clock_, kind_, style_, date, azan, prayer_);
+    drawClockPreview(c_.renderers, clock_, kind_, style, date, azan, prayer_);
     clock_.setWidth(clockLitWidth(clock_.image, ClockPreviewWidth));
 
     const int room = boardWidth_ - clock_.width();

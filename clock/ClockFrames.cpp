@@ -133,10 +133,9 @@ QByteArray clockTableHeader(const LstItem& item, const ClockCalendar& calendar)
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 31; ++d) {
                 // A time the sun never reaches at the place goes out as 0:00.
-                const AzanHourMinute t = calendar.azan(m, d, item.Azan);
-                const bool occurs = t.hour >= 0 && t.minute >= 0;
-                bytes.append(char(std::uint8_t(occurs ? t.hour : 0)));
-                bytes.append(char(std::uint8_t(occurs ? t.minute : 0)));
+                const AzanHourMinute t = shownAzanTime(calendar.azan(m, d, item.Azan));
+                bytes.append(char(std::uint8_t(t.hour)));
+                bytes.append(char(std::uint8_t(t.minute)));
             }
     }
     return bytes;

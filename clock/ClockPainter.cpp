@@ -213,15 +213,18 @@ void ClockPainter::DrawAzanHour(PictureBox& target, int style, int hour, int pra
         return;
     paint(target, style, clockpic::PrayerName + prayer, 0, 0);
     const AzanDigitPlace at = azanDigitPlace(style);
-    const int x = digit(target, style, clockpic::SmallDigit0, tens(hour), at.hourX, at.y);
-    digit(target, style, clockpic::SmallDigit0, ones(hour), x, at.y);
+    // A negative value has no digits: neither is painted, never half of it.
+    const bool shown = hour >= 0;
+    const int x = digit(target, style, clockpic::SmallDigit0, shown ? tens(hour) : -1, at.hourX, at.y);
+    digit(target, style, clockpic::SmallDigit0, shown ? ones(hour) : -1, x, at.y);
 }
 
 void ClockPainter::DrawAzanMinute(PictureBox& target, int style, int minute)
 {
     const AzanDigitPlace at = azanDigitPlace(style);
-    const int x = digit(target, style, clockpic::SmallDigit0, tens(minute), at.minuteX, at.y);
-    digit(target, style, clockpic::SmallDigit0, ones(minute), x, at.y);
+    const bool shown = minute >= 0;
+    const int x = digit(target, style, clockpic::SmallDigit0, shown ? tens(minute) : -1, at.minuteX, at.y);
+    digit(target, style, clockpic::SmallDigit0, shown ? ones(minute) : -1, x, at.y);
 }
 
 } // namespace px

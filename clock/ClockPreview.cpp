@@ -2,6 +2,13 @@
 
 namespace px {
 
+AzanHourMinute shownAzanTime(const AzanHourMinute& azan)
+{
+    if (azan.hour < 0 || azan.minute < 0)
+        return {0, 0};
+    return azan;
+}
+
 void drawClockPreview(ClockRenderers& renderers, PictureBox& t, int kind, int style, const ClockDate& date,
                       const AzanHourMinute& azan, int prayer)
 {
@@ -31,8 +38,9 @@ void drawClockPreview(ClockRenderers& renderers, PictureBox& t, int kind, int st
         break;
     case ClockAzanKind:
         if (prayer >= 0 && prayer <= 4) {
-            renderers.DrawAzanHour(t, style, azan.hour, prayer);
-            renderers.DrawAzanMinute(t, style, azan.minute);
+            const AzanHourMinute shown = shownAzanTime(azan);
+            renderers.DrawAzanHour(t, style, shown.hour, prayer);
+            renderers.DrawAzanMinute(t, style, shown.minute);
         }
         break;
     default:

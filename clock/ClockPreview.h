@@ -6,6 +6,11 @@
 
 namespace px {
 
+// The prayer time as the card codes it and the preview shows it: a time that
+// does not occur that day at the place (the sun never reaches the event's
+// angle there) is 0:00.
+AzanHourMinute shownAzanTime(const AzanHourMinute& azan);
+
 // Draws the clock of `kind` in `style` for `date`; `azan` is today's time of
 // prayer `prayer` (0..4), used by prayer clocks only.
 void drawClockPreview(ClockRenderers& renderers, PictureBox& target, int kind, int style, const ClockDate& date,

@@ -117,8 +117,9 @@ void ShowEffectCenter(const RenderContext& ctx, PictureBox& target, PictureBox& 
     const int phh = upperHalf ? nearest(H / 2.0) : ctx.horizontal.picture().height();
     const int f = blinkFrameIndex(item.CenterSpeedCheshmak, ph.ItemFrameNo);
 
-    // The strip and its twin at the margins; blank blink frames hold the key
-    // colour and so leave both black.
+    // The strip and its twin at the margins. A blank blink frame holds the
+    // key colour and so leaves the strip black; the twin never blinks, so
+    // with 3D its half-bright copies still show on the blank frames.
     clearBox(work);
     clearBox(work2);
     placeStrip(work, work2, ctx.center, f, ctx.colorKey, mx, my, 0, 0, pw, phh, ctx.colorKey);

@@ -226,17 +226,14 @@ Surface TextEditorModel::close(LstItem& item, int entry, const Surface& current)
 {
     store(item, entry);
     rememberFont();
-    bool shapeOk = !current.isNull();
-    switch (kind_) {
-    case TextEditorKind::Horizontal: shapeOk = shapeOk && current.height() == roundUpTo8(env_.H); break;
-    case TextEditorKind::Vertical: shapeOk = shapeOk && current.width() == roundUpTo8(env_.W); break;
-    default:
-        shapeOk = shapeOk && current.width() == roundUpTo8(env_.W) && current.height() == roundUpTo8(env_.H);
-        break;
-    }
-    if (shapeOk && opened_ && item == *opened_)
+    Surface drawn = finalPicture();
+    // The current picture stays only when nothing changed and it is exactly
+    // the size of the picture drawn now: a picture of another size (another
+    // board, another face) is not this entry's picture.
+    if (opened_ && item == *opened_ && !current.isNull() && current.width() == drawn.width()
+        && current.height() == drawn.height())
         return current;
-    return finalPicture();
+    return drawn;
 }
 
 ColorRef& TextEditorModel::rowColour(ColourRow row)

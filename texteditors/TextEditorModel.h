@@ -74,9 +74,10 @@ public:
     // is written back as centre.
     void open(LstItem& item, int entry);
     // Stores the controls into the entry and returns the picture to hand
-    // over. The picture is rendered again only when the entry changed (or
-    // `current` is not a picture of this editor's shape); otherwise the
-    // current picture, which the picture editor may have changed, stays.
+    // over: the picture drawn now, unless the entry is unchanged and
+    // `current` has exactly that picture's size; then the current picture,
+    // which the picture editor may have changed, stays. Pass no `current`
+    // to always take the drawn picture.
     Surface close(LstItem& item, int entry, const Surface& current = Surface());
     // Writes the controls into the entry (the closing's storing steps).
     void store(LstItem& item, int entry) const;

@@ -200,6 +200,11 @@ FRM_Clock::FRM_Clock(ClockEditorContext context, LstItem& item, TabloSettings& s
     // Prayer and place.
     prayerPanel_ = new QGroupBox(text(PrayerTime, language_), this);
     prayerPanel_->setObjectName(QStringLiteral("PicSetAzan"));
+    // Hidden for the other kinds, it keeps its room: the preview above it
+    // stays where it is when the panel comes and goes.
+    QSizePolicy keepRoom = prayerPanel_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    prayerPanel_->setSizePolicy(keepRoom);
     auto* prayerLayout = new QVBoxLayout(prayerPanel_);
     auto* prayerRow = new QHBoxLayout;
     auto* prayerGroup = new QButtonGroup(this);

@@ -31,6 +31,9 @@ TEST(BorderTool, ClassicAndGraphicFramesAndBadInput)
     for (const QStringList& bad : {QStringList{"border-frames", "--board", "128x32", "--out", out.path()},
                                    QStringList{"border-frames", "--tile", "300", "--out", out.path()},
                                    QStringList{"border-frames", "--tile", "2", "--design", "3", "--out", out.path()},
-                                   QStringList{"border-frames", "--board", "9x9", "--tile", "2", "--out", out.path()}})
+                                   QStringList{"border-frames", "--board", "9x9", "--tile", "2", "--out", out.path()},
+                                   // The border has no reverse: refused, not taken by Qt and ignored.
+                                   QStringList{"border-frames", "--tile", "2", "--reverse", "--out", out.path()},
+                                   QStringList{"border-frames", "--tile", "2", "-style", "x", "--out", out.path()}})
         EXPECT_EQ(runTool(bad).exitCode, 2) << bad.join(' ').toStdString();
 }

@@ -19,6 +19,7 @@ public:
     };
     std::vector<std::pair<QString, QString>> places;
     std::vector<Ask> asks;
+    AzanHourMinute answer{5, 42};   // the time of every prayer
 
     SolarDate MiladiToShamsi(const QDate& today) override
     {
@@ -32,7 +33,7 @@ public:
     AzanHourMinute azan(int month, int day, int prayer) const override
     {
         const_cast<RecordingCalendar*>(this)->asks.push_back({month, day, prayer});
-        return {5, 42};
+        return answer;
     }
 };
 

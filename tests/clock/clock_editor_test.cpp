@@ -1,4 +1,5 @@
 #include "clock/ClockEditorRig.h"
+#include "clock/ClockPreview.h"
 #include "platform/System.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +295,24 @@ TEST(ClockEditor, PrayerClockReadsTodaysSolarDayInEitherCalendar)
     }
 }
 
+TEST(ClockEditor, PrayerTimeThatDoesNotOccurShowsWholeAsTheCardCodesIt)
+{
+    // The sun never reaches the angle (-1:-1 in the table): the card codes
+    // 0:00, and the preview shows all four digits of 0:00.
+    ClockEditorRig r;
+    r.calendar.answer = {-1, -1};
+    r.item.ClockDateTemp = ClockAzanKind;
+    r.item.Azan = 0;
+    r.open();
+    const Surface& clock = r.model.clockPicture();
+    EXPECT_EQ(pixelBlue(clock.pixel(0, 0)), 82);
+    for (const int x : {7, 15, 40, 48})
+        EXPECT_EQ(pixelBlue(clock.pixel(x, 14)), 13) << x;
+    EXPECT_EQ(shownAzanTime({-1, -1}).hour, 0);
+    EXPECT_EQ(shownAzanTime({-1, -1}).minute, 0);
+    EXPECT_EQ(shownAzanTime({4, 7}).minute, 7);
+}
+
 TEST(ClockEditor, ModelFiveStandsAtTheRightEdge)
 {
     ClockEditorRig r;
@@ -322,6 +341,14 @@ TEST(ClockEditor, ClosingWithoutAStyleStoresTheFirst)
     r.item.MiladiShamsi = 1;
     r.open();
     EXPECT_EQ(r.model.style(), -1);
+    // The preview is not blank: it shows the first style, which closing stores.
+    ClockEditorRig first;
+    first.item.FontCloak = 0;
+    first.item.MiladiShamsi = 1;
+    first.open();
+    EXPECT_GT(r.model.clockWidth(), 0);
+    EXPECT_EQ(r.model.clockPicture(), first.model.clockPicture());
+    EXPECT_EQ(r.model.board(), first.model.board());
     const auto result = r.model.close(r.item, r.settings);
     EXPECT_TRUE(result.noStyle);
     EXPECT_EQ(r.item.FontCloak, 0);

@@ -145,11 +145,14 @@ TEST(ClockPainter, TemperatureAndPrayerTimeDigits)
     Rig none;
     none.painter.DrawAzanHour(none.box, 0, 5, 5);
     EXPECT_EQ(none.at(0, 0), 0);
-    // A time that does not occur (-1) paints no digit; the positions stay.
+    // A negative hour or minute paints no digit at all (never only the tens):
+    // the prayer's name picture shows at all four digit places.
     Rig never;
     never.painter.DrawAzanHour(never.box, 0, -1, 0);
-    EXPECT_EQ(never.at(7, 14), 13);
-    EXPECT_EQ(never.at(15, 14), 82);
+    never.painter.DrawAzanMinute(never.box, 0, -1);
+    const int d = clockPictureSize(0, 13).width();
+    for (const int x : {7, 7 + d, 40, 40 + d})
+        EXPECT_EQ(never.at(x, 14), 82) << x;
 }
 
 TEST(ClockPainter, HandEndPoints)

@@ -47,8 +47,18 @@ TEST(ClockWindow, PrayerClockForAChosenCity)
     auto w = r.open();
     w->show();
     EXPECT_FALSE(w->prayerPanel()->isVisible());
+    // The preview stays in place when the prayer panel comes and goes.
+    QApplication::processEvents();
+    const QWidget* previewFrame = w->preview()->parentWidget();
+    const QPoint previewAt = previewFrame->mapTo(w.get(), QPoint(0, 0));
     w->kindOption(ClockAzanKind)->click();
     EXPECT_TRUE(w->prayerPanel()->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(previewFrame->mapTo(w.get(), QPoint(0, 0)), previewAt);
+    w->kindOption(ClockDateKind)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(previewFrame->mapTo(w.get(), QPoint(0, 0)), previewAt);
+    w->kindOption(ClockAzanKind)->click();
     EXPECT_TRUE(w->provinceCombo()->isVisible());
     EXPECT_FALSE(w->latitudeEdit()->isVisible());
     EXPECT_EQ(w->provinceCombo()->count(), 2);
@@ -191,6 +201,13 @@ TEST(ClockWindow, NoStyleSaysSoOnceAndStoresTheFirst)
     w->noStyleMessage = [&] { ++messages; };
     w->show();
     EXPECT_EQ(w->styleCombo()->currentIndex(), -1);
+    // The preview shows the first style's clock, not an empty board.
+    const QImage shown = w->preview()->picture();
+    bool lit = false;
+    for (int y = 0; y < shown.height() && !lit; ++y)
+        for (int x = 0; x < shown.width() && !lit; ++x)
+            lit = qRed(shown.pixel(x, y)) == 255;
+    EXPECT_TRUE(lit);
     w->close();
     w->close();
     EXPECT_EQ(messages, 1);

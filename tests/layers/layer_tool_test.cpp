@@ -25,8 +25,42 @@ TEST(LayerTool, WritesFramesWithTheLayers)
         ASSERT_TRUE(p.ok()) << f;
         EXPECT_EQ(p.surface.width(), 128);
         EXPECT_GT(litCount(p.surface), 0);
-        // The side strips are red at both edges; the rain is green.
+        // The side strips (32 columns each) are red at both edges and red
+        // nowhere between them; the rain is green.
+        const auto redIn = [&](int x0, int x1) {
+            int n = 0;
+            for (int y = 0; y < p.surface.height(); ++y)
+                for (int x = x0; x < x1; ++x)
+                    n += p.surface.pixel(x, y) == makePixel(255, 0, 0);
+            return n;
+        };
+        EXPECT_GT(redIn(0, 32), 0) << f;
+        EXPECT_GT(redIn(96, 128), 0) << f;
+        EXPECT_EQ(redIn(32, 96), 0) << f;
         EXPECT_GT(boxOf(p.surface, makePixel(0, 255, 0)).w, 0) << f;
+    }
+}
+
+// The tool's arguments are its own: "--reverse" reaches the command (the
+// application object takes no option from them) and plays the layers the
+// other way.
+TEST(LayerTool, ReverseRunsTheLayersTheOtherWay)
+{
+    QTemporaryDir dir;
+    const QStringList common = {"layer-frames", "--board", "128x32", "--foreground", "6", "--animation", "1",
+                                "--side", "2", "--frames", "3"};
+    ASSERT_EQ(runTool(common + QStringList{"--out", dir.filePath("fwd")}).exitCode, 0);
+    const auto r = runTool(common + QStringList{"--reverse", "--out", dir.filePath("rev")});
+    ASSERT_EQ(r.exitCode, 0) << r.errText().toStdString();
+    const PictureResult fwd = loadPicture(dir.filePath("fwd/frame_002.png"));
+    const PictureResult rev = loadPicture(dir.filePath("rev/frame_002.png"));
+    ASSERT_TRUE(fwd.ok() && rev.ok());
+    EXPECT_NE(fwd.surface, rev.surface);
+    // Qt's own options are the command's too: unknown to it, so refused.
+    for (const char* qtOption : {"-reverse", "-style", "-platform"}) {
+        const auto bad = runTool(common + QStringList{qtOption, "x", "--out", dir.filePath("q")});
+        EXPECT_EQ(bad.exitCode, 2) << qtOption;
+        EXPECT_TRUE(bad.lastErrLine().contains(qtOption)) << bad.errText().toStdString();
     }
 }
 

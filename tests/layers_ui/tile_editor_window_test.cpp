@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+
+#include <array>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -146,10 +148,27 @@ TEST_F(EditorWindow, AFullStripBeepsAndEveryLanguageOpens)
     press(w.key(1));
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(w.model().glyphCount(), MaxStripGlyphs);
+    // Every language opens on the letters page with the whole keyboard, its
+    // page tabs captioned in that language (English captions only in
+    // English), and its dots tab opens the custom page.
+    std::array<QImage, 5> tabs;
     for (int lang = 0; lang < 5; ++lang) {
         FRM_Frame l(borders, state, 128, 32, lang);
         l.show();
         EXPECT_EQ(l.size(), QSize(975, 466));
+        EXPECT_TRUE(l.pageOption(0)->isChecked()) << lang;
+        EXPECT_TRUE(l.lettersPage()->isVisible()) << lang;
+        EXPECT_FALSE(l.customPage()->isVisible()) << lang;
+        for (int k = 0; k < GlyphCount; ++k)
+            EXPECT_TRUE(l.key(k) && l.key(k)->isVisible()) << lang << " key " << k;
+        auto* letters = qobject_cast<PictureButton*>(l.childAt(40, 295));
+        auto* dots = qobject_cast<PictureButton*>(l.childAt(40, 319));
+        ASSERT_TRUE(letters && dots && letters != dots) << lang;
+        tabs[std::size_t(lang)] = letters->grab().toImage();
+        dots->click();
+        EXPECT_TRUE(l.customPage()->isVisible()) << lang;
+        EXPECT_TRUE(l.pageOption(1)->isChecked()) << lang;
+        l.setPage(0);
         const QString dir = qEnvironmentVariable("PIXORA_LOOK_DIR");
         if (!dir.isEmpty()) {
             press(l.key(21));
@@ -163,4 +182,6 @@ TEST_F(EditorWindow, AFullStripBeepsAndEveryLanguageOpens)
             l.grab().save(dir + QStringLiteral("/tile_editor_custom_%1.png").arg(lang));
         }
     }
+    for (const int lang : {0, 2, 3, 4})
+        EXPECT_NE(tabs[std::size_t(lang)], tabs[1]) << lang;
 }

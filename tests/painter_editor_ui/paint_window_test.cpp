@@ -7,6 +7,8 @@
 #include "platform/System.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -283,13 +285,32 @@ TEST_F(PaintWindow, TextToolUsesTheEditorItIsGiven)
     w->Cmd_Close_Click();
 }
 
+// Each language opens the window with its own words: the close button's
+// tip, the progress panel's title and the drawn caption of the logo button.
 TEST_F(PaintWindow, EveryLanguageOpens)
 {
+    std::vector<QImage> logos;
     for (int lang = 0; lang < 5; ++lang) {
         auto w = open(Surface(32, 16), 1, lang);
-        EXPECT_FALSE(paintText("Logo", lang).isEmpty());
+        auto* close = w->findChild<QWidget*>(QStringLiteral("Cmd_Close"));
+        auto* logo = w->findChild<QWidget*>(QStringLiteral("Cmd_LoadImage"));
+        auto* progress = w->findChild<QWidget*>(QStringLiteral("PicProgreesBar"));
+        ASSERT_TRUE(close && logo && progress) << lang;
+        EXPECT_EQ(close->toolTip(), paintText("Close", lang)) << lang;
+        bool titled = false;
+        for (const QLabel* l : progress->findChildren<QLabel*>())
+            titled = titled || l->text() == paintText("Rendering", lang);
+        EXPECT_TRUE(titled) << lang;
+        logos.push_back(logo->grab().toImage());
         if (lang == 0)
             shot(*w, "paint-farsi");
         w->Cmd_Close_Click();
     }
+    // The words differ by language; Farsi and Arabic are in their own script.
+    EXPECT_NE(paintText("Close", 0), paintText("Close", 1));
+    EXPECT_NE(paintText("Logo", 0), paintText("Logo", 1));
+    for (const int rtl : {0, 4})
+        EXPECT_TRUE(paintText("Close", rtl).contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))))
+            << rtl;
+    EXPECT_NE(logos[0], logos[1]);
 }

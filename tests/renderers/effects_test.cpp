@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace px;
 
 namespace {
@@ -67,13 +69,38 @@ TEST(PicPerspective, NarrowTopMapsTheTopRowOntoItsWidth)
 TEST(PicPerspective, CornersFarOutsideAndDegenerateBandsAreHarmless)
 {
     const Surface src = pattern(10, 3);
-    PictureBox dst(8, 8);
+    const Pixel back = makePixel(9, 9, 9);
+    const Surface blank(8, 8, back);
+    PictureBox dst(8, 8, back);
     CornerPoints c;
+
+    // Corners a million pixels out across: every row of the picture shows
+    // the middle of the source magnified, one source column over the whole
+    // width (source x = 5), each row from a source row.
+    c.set({-1000000, 0}, {1000000, 0}, {-1000000, 8}, {1000000, 8});
+    PicPerspective(dst, src, c);
+    ASSERT_EQ(dst.image.width(), 8);
+    ASSERT_EQ(dst.image.height(), 8);
+    const std::set<Pixel> middle = {src.pixel(5, 0), src.pixel(5, 1), src.pixel(5, 2)};
+    for (int y = 0; y < 8; ++y) {
+        const Pixel row = dst.image.pixel(0, y);
+        EXPECT_TRUE(row == back || middle.count(row)) << y;
+        for (int x = 1; x < 8; ++x)
+            EXPECT_EQ(dst.image.pixel(x, y), row) << x << "," << y;
+    }
+    EXPECT_NE(dst.image, blank);
+
+    // A million out both ways: the bands lie a hundred thousand rows apart,
+    // none crosses the picture, which is left cleared to its back colour.
     c.set({-1000000, -5}, {1000000, -5}, {-1000000, 2000000}, {1000000, 2000000});
     PicPerspective(dst, src, c);
+    EXPECT_EQ(dst.image, blank);
+
+    // All four corners on one point: every band is a point and nothing is drawn.
+    dst.image.fill(makePixel(200, 0, 0));
     c.set({3, 3}, {3, 3}, {3, 3}, {3, 3});
     PicPerspective(dst, src, c);
-    SUCCEED();
+    EXPECT_EQ(dst.image, blank);
 }
 
 TEST(Depth3D, DepthBySetting)

@@ -230,6 +230,20 @@ TEST(CenterRenderer, StylesAtKnownPhases)
     EXPECT_TRUE(draw(-1, 5).empty());
 }
 
+// The layer a renderer drew keeps the board's size and shows only what the
+// red-on-black source gives (red, its 3D shades, black): nothing from
+// outside the source's pictures.
+::testing::AssertionResult boardLayerOfTheSource(const Surface& s, int W, int H)
+{
+    if (s.width() != W || s.height() != H)
+        return ::testing::AssertionFailure() << "layer " << s.width() << "x" << s.height();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (pixelGreen(s.pixel(x, y)) != 0 || pixelBlue(s.pixel(x, y)) != 0)
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is not of the source";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(Renderers, EveryStyleOnSeveralBoardsStaysInsideItsPictures)
 {
     const std::pair<int, int> boards[] = {{32, 16}, {64, 32}, {96, 16}, {384, 64}, {8, 8}};
@@ -249,7 +263,7 @@ TEST(Renderers, EveryStyleOnSeveralBoardsStaysInsideItsPictures)
                     v.phases().ItemProgress = p;
                     v.phases().ItemFrameNo = p;
                     verticalDraw(v);
-                    ASSERT_EQ(layer(v).width(), W);
+                    ASSERT_TRUE(boardLayerOfTheSource(layer(v), W, H)) << "vertical " << style << " " << p;
 
                     for (const ItemKind kind : {ItemKind::TextC, ItemKind::TextCH}) {
                         RenderRig c(W, H, kind, block);
@@ -261,7 +275,8 @@ TEST(Renderers, EveryStyleOnSeveralBoardsStaysInsideItsPictures)
                         c.item().CenterMaks = 255;
                         c.phases().CenterProgress = p;
                         centerDraw(c);
-                        ASSERT_EQ(layer(c).width(), W);
+                        ASSERT_TRUE(boardLayerOfTheSource(layer(c), W, H))
+                            << int(kind) << " " << style << " " << p << " board " << W << "x" << H;
                     }
                 }
             }

@@ -194,12 +194,25 @@ TEST_F(EditorFixture, UnchangedEntryKeepsThePictureEditorsPicture)
     TextEditorModel edit(TextEditorKind::Horizontal, env(), last);
     edit.open(item, 0);
     edit.setText(QStringLiteral("ABC"));
-    EXPECT_NE(edit.close(item, 0, painted), painted);
+    const Surface abc = edit.close(item, 0, painted);
+    EXPECT_NE(abc, painted);
 
     // A picture of another board height is drawn again.
     TextEditorModel other(TextEditorKind::Horizontal, env(64, 16), last);
     other.open(item, 0);
     EXPECT_EQ(other.close(item, 0, painted).height(), 16);
+
+    // So is one of the board's height but another width: it is not the
+    // picture of this text (another text, another face drew it).
+    Surface wider(abc.width() + 8, abc.height(), makePixel(0, 255, 0));
+    TextEditorModel widerAgain(TextEditorKind::Horizontal, env(), last);
+    widerAgain.open(item, 0);
+    EXPECT_EQ(widerAgain.close(item, 0, wider), abc);
+
+    // Without a current picture the drawn one is handed over.
+    TextEditorModel none(TextEditorKind::Horizontal, env(), last);
+    none.open(item, 0);
+    EXPECT_EQ(none.close(item, 0), abc);
 }
 
 // --- Centred ---------------------------------------------------------------

@@ -31,6 +31,53 @@ TEST(TextPictureTool, WritesTheItemPictureOfAFarsiText)
     EXPECT_EQ(colours, (std::set<px::Pixel>{0u, px::makePixel(255, 255, 0)}));
 }
 
+// The rows that hold a lit pixel: from the first to the last.
+int litRows(const px::Surface& s)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != 0) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A size asked for holds whatever face draws (here the start-up face, which
+// is not installed): the text grows with it.
+TEST(TextPictureTool, AnExplicitSizeAlwaysHolds)
+{
+    QTemporaryDir dir;
+    int before = 0;
+    for (const char* size : {"12", "16", "20", "24"}) {
+        const QString out = dir.filePath(QStringLiteral("s%1.png").arg(QLatin1String(size)));
+        const auto r = runTool({QStringLiteral("text-picture"), QStringLiteral("HI"), QStringLiteral("--size"),
+                                QLatin1String(size), QStringLiteral("--out"), out});
+        ASSERT_EQ(r.exitCode, 0) << r.errText().toStdString();
+        const px::PictureResult pic = px::loadPicture(out);
+        ASSERT_TRUE(pic.ok());
+        const int rows = litRows(pic.surface);
+        EXPECT_GT(rows, before) << size;
+        before = rows;
+    }
+}
+
+// Arguments that look like Qt's own options are the command's: "-reverse"
+// is the text to draw.
+TEST(TextPictureTool, QtLikeArgumentsAreTheCommands)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("q.png"));
+    const auto r = runTool({QStringLiteral("text-picture"), QStringLiteral("-reverse"), QStringLiteral("--out"), out});
+    ASSERT_EQ(r.exitCode, 0) << r.errText().toStdString();
+    const px::PictureResult pic = px::loadPicture(out);
+    ASSERT_TRUE(pic.ok());
+    EXPECT_GT(pic.surface.width(), 32);
+}
+
 TEST(TextPictureTool, BadArgumentsExitTwoWithOneLine)
 {
     QTemporaryDir dir;

@@ -8,6 +8,7 @@
 #include "model/ItemList.h"
 #include "pipeline/HeadlessCardRun.h"
 #include "platform/PictureFile.h"
+#include "support/QtPrinters.h"
 #include "texteditors/ui/TextEditorPictures.h"
 #include "texteditors/ui/TextEditorWindow.h"
 #include "texteditors/ui/TextEditors.h"
@@ -164,6 +165,180 @@ TEST_F(WindowFixture, SlidersAndSizeComboReachTheModel)
     w.sizeCombo()->lineEdit()->setText(QString());
     w.sizeCombo()->lineEdit()->textEdited(QStringLiteral("1"));
     EXPECT_EQ(m.drawSize, 10);   // the first entry beginning with "1"
+}
+
+// Keys typed into a control as a person types them, one press and release
+// a character.
+void typeKeys(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        const int k = c.toUpper().unicode();
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &up);
+    }
+}
+
+TEST_F(WindowFixture, TypeAheadNarrowsTheChoiceKeyByKey)
+{
+    TextEditorEnv e = env(128, 16);
+    e.fonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Kufi Arabic"), QStringLiteral("Noto Sans"),
+               QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Serif")};
+    TextEditorModel m(TextEditorKind::Centred, e, last);
+    m.open(item, 1);
+    TextEditorWindow w(m, ui());
+    w.show();
+    // Typed as a person types: into the focused box of the active window.
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+
+    // Each key keeps what is typed and completes to the first entry that
+    // begins with it, the completed tail selected.
+    QLineEdit* face = w.fontCombo()->lineEdit();
+    w.fontCombo()->setFocus();
+    ASSERT_TRUE(face->hasFocus());
+    face->selectAll();
+    const struct {
+        QString typed, shown, face;
+    } faceSteps[] = {
+        {QStringLiteral("n"), QStringLiteral("Noto Kufi Arabic"), QStringLiteral("Noto Kufi Arabic")},
+        {QStringLiteral("noto"), QStringLiteral("Noto Kufi Arabic"), QStringLiteral("Noto Kufi Arabic")},
+        {QStringLiteral("noto s"), QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans")},
+        {QStringLiteral("noto se"), QStringLiteral("Noto Serif"), QStringLiteral("Noto Serif")},
+    };
+    QString typed;
+    for (const auto& step : faceSteps) {
+        typeKeys(w.fontCombo(), step.typed.mid(typed.size()));
+        typed = step.typed;
+        EXPECT_EQ(face->text(), step.shown) << typed.toStdString();
+        EXPECT_EQ(face->selectionStart(), typed.size()) << typed.toStdString();
+        EXPECT_EQ(face->selectedText(), step.shown.mid(typed.size())) << typed.toStdString();
+        EXPECT_EQ(m.face, step.face) << typed.toStdString();
+        EXPECT_EQ(w.fontCombo()->currentText(), step.shown);
+    }
+    // Backspace takes the selected tail away and completes nothing.
+    const auto press = [](QWidget* target, int k) {
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &up);
+    };
+    press(w.fontCombo(), Qt::Key_Backspace);
+    EXPECT_EQ(face->text(), QStringLiteral("Noto Se"));
+    EXPECT_EQ(m.face, QStringLiteral("Noto Serif"));
+    // A name typed anew over the whole text completes from its first key.
+    face->selectAll();
+    typeKeys(w.fontCombo(), QStringLiteral("d"));
+    EXPECT_EQ(face->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(face->selectedText(), QStringLiteral("ejaVu Sans"));
+    EXPECT_EQ(m.face, QStringLiteral("DejaVu Sans"));
+
+    // The size: "1" completes to 10, "16" to 16, drawn and remembered as 16.
+    QLineEdit* size = w.sizeCombo()->lineEdit();
+    w.sizeCombo()->setFocus();
+    size->selectAll();
+    typeKeys(w.sizeCombo(), QStringLiteral("1"));
+    EXPECT_EQ(size->text(), QStringLiteral("10"));
+    EXPECT_EQ(size->selectedText(), QStringLiteral("0"));
+    EXPECT_EQ(m.drawSize, 10);
+    typeKeys(w.sizeCombo(), QStringLiteral("6"));
+    EXPECT_EQ(size->text(), QStringLiteral("16"));
+    EXPECT_EQ(m.drawSize, 16);
+    key(&w, Qt::Key_Escape);
+    m.close(item, 1);
+    EXPECT_EQ(item.FontSize[1], 16);
+    EXPECT_EQ(last.size, 16);
+    EXPECT_EQ(item.fontName(1).left(item.FontNameLen[1]), QStringLiteral("DejaVu Sans"));
+}
+
+// The reading order and the alignment are option buttons: exactly one of a
+// row shows pressed, the one in effect, and the text box follows it.
+TEST_F(WindowFixture, ReadingOrderAndAlignmentButtonsAreOptions)
+{
+    const auto pressed = [](const std::vector<QToolButton*>& row) {
+        std::vector<int> on;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (row[i]->isChecked())
+                on.push_back(int(i));
+        return on;
+    };
+    for (const auto kind : {TextEditorKind::Horizontal, TextEditorKind::Centred, TextEditorKind::Vertical}) {
+        const int entry = kind == TextEditorKind::Centred ? 1 : 0;
+        LstItem it;
+        TextEditorModel m(kind, env(), last);
+        m.open(it, entry);
+        TextEditorWindow w(m, ui());
+        w.show();
+        QWidget* box = w.textBox() ? static_cast<QWidget*>(w.textBox()) : w.blockBox();
+        const std::vector<QToolButton*> dir = {w.directionButton(0), w.directionButton(1)};
+        // Each button pressed twice in a row, in both orders.
+        for (const int i : {1, 1, 0, 0, 1, 0}) {
+            dir[std::size_t(i)]->click();
+            EXPECT_EQ(pressed(dir), std::vector<int>{i}) << int(kind) << " dir " << i;
+            EXPECT_EQ(m.rightToLeft, i == 1);
+            EXPECT_EQ(box->layoutDirection(), i == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+        }
+        if (kind != TextEditorKind::Vertical)
+            continue;
+        const std::vector<QToolButton*> align = {w.alignButton(AlignCentre), w.alignButton(AlignLeft),
+                                                 w.alignButton(AlignRight)};
+        EXPECT_EQ(pressed(align), std::vector<int>{AlignCentre});
+        for (const int a : {AlignRight, AlignRight, AlignLeft, AlignCentre, AlignLeft}) {
+            align[std::size_t(a)]->click();
+            EXPECT_EQ(pressed(align), std::vector<int>{a}) << "align " << a;
+            EXPECT_EQ(m.align, a);
+            const Qt::Alignment h = w.blockBox()->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask
+                                    & ~Qt::AlignAbsolute;
+            EXPECT_EQ(h, a == AlignLeft ? Qt::AlignLeft : a == AlignRight ? Qt::AlignRight : Qt::AlignHCenter);
+        }
+    }
+    // An entry stored right-to-left and right-aligned opens with those two pressed.
+    LstItem stored;
+    stored.LeftRight[0] = 1;
+    stored.LeftRight[1] = AlignRight;
+    stored.FontNameLen[0] = 4;
+    stored.setFontName(0, QStringLiteral("Noto"));
+    TextEditorModel m(TextEditorKind::Vertical, env(), last);
+    m.open(stored, 0);
+    TextEditorWindow w(m, ui());
+    EXPECT_EQ(pressed({w.directionButton(0), w.directionButton(1)}), std::vector<int>{1});
+    EXPECT_EQ(pressed({w.alignButton(AlignCentre), w.alignButton(AlignLeft), w.alignButton(AlignRight)}),
+              std::vector<int>{AlignRight});
+    EXPECT_EQ(w.blockBox()->layoutDirection(), Qt::RightToLeft);
+}
+
+// Only the horizontal editor captions its sliders ("Width: X" and "Y").
+TEST_F(WindowFixture, OnlyTheHorizontalEditorCaptionsItsSliders)
+{
+    for (const auto kind : {TextEditorKind::Horizontal, TextEditorKind::Centred, TextEditorKind::MultiPage}) {
+        LstItem it;
+        TextEditorModel m(kind, env(), last);
+        MultiPageModel pages(env(), last);
+        std::unique_ptr<TextEditorWindow> w;
+        if (kind == TextEditorKind::MultiPage) {
+            pages.open(it, Surface());
+            w = std::make_unique<TextEditorWindow>(pages, ui(1));
+        } else {
+            m.open(it, kind == TextEditorKind::Centred ? 1 : 0);
+            w = std::make_unique<TextEditorWindow>(m, ui(1));
+        }
+        const bool horizontal = kind == TextEditorKind::Horizontal;
+        auto* width = w->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* y = w->findChild<QLabel*>(QStringLiteral("Label2"));
+        EXPECT_EQ(width != nullptr, horizontal) << int(kind);
+        EXPECT_EQ(y != nullptr, horizontal) << int(kind);
+        if (horizontal && width && y) {
+            EXPECT_EQ(width->text(), QStringLiteral("Width: 0"));
+            EXPECT_EQ(y->text(), QStringLiteral("Y"));
+        }
+        // No label anywhere shows either caption.
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (!horizontal)
+                EXPECT_FALSE(l->text().startsWith(QStringLiteral("Width")) || l->text() == QStringLiteral("Y"))
+                    << int(kind) << " " << l->text().toStdString();
+    }
 }
 
 TEST_F(WindowFixture, FitOverlaySwitchesFitOff)
@@ -452,6 +627,73 @@ TEST_F(Registered, TwoPartItemEditsItsLowerPartAtHalfHeight)
             lowerLit = pic.pixel(x, y) != 0;
     EXPECT_TRUE(lowerLit);
     EXPECT_EQ(app.items.record(index).TxtLen[0], 3);
+}
+
+// A part's editor closed with Esc without a change hands back the picture it
+// showed, whatever the part was before: a blank part, or a part cut from a
+// picture made when the board was higher.
+TEST_F(Registered, TwoPartEditorClosedWithEscReplacesItsPart)
+{
+    const int index = add(ItemKind::TextCH);
+    // Opens the two-part window, runs `inPart` in the part's editor, then
+    // closes the part's editor and the window with Esc; returns the parts.
+    const auto editPart = [&](bool upper, std::function<void(TextEditorWindow&)> inPart) {
+        TwoParts parts;
+        QTimer::singleShot(0, [&, upper, inPart] {
+            auto* w = qobject_cast<FRM_Txt_2Line*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            QTimer::singleShot(0, [inPart] {
+                auto* e = qobject_cast<TextEditorWindow*>(QApplication::activeModalWidget());
+                ASSERT_NE(e, nullptr);
+                inPart(*e);
+                key(e, Qt::Key_Escape);
+            });
+            (upper ? w->upperButton() : w->lowerButton())->click();
+            parts.upper = w->upper();
+            parts.lower = w->lower();
+            key(w, Qt::Key_Escape);
+        });
+        (*registry.editor(ItemKind::TextCH))(app, index);
+        replaceItemPicture(app.items, index, app.main.surfaces.Pic_TXT.image);
+        return parts;
+    };
+    const auto typed = [](const QString& text) {
+        return [text](TextEditorWindow& e) { e.textBox()->setText(text); };
+    };
+    const auto untouched = [](TextEditorWindow&) {};
+    // What the part's editor draws for the entry now, at half the board height.
+    const auto drawn = [&](bool upper) {
+        LstItem copy = app.items.record(index);
+        LastTextFont lf = app.main.TxtOldFont;
+        TextEditorEnv e;
+        e.W = app.settings.Width;
+        e.H = halfHeight(app.settings.Height);
+        e.colorMode = app.settings.ColorCount;
+        e.fonts = textEditorHost(app, nullptr, nullptr).fonts;
+        TextEditorModel m(upper ? TextEditorKind::Centred : TextEditorKind::Horizontal, e, lf);
+        m.open(copy, upper ? 1 : 0);
+        return m.finalPicture();
+    };
+    editPart(true, typed(QStringLiteral("UP")));
+    editPart(false, typed(QStringLiteral("LOW")));
+
+    // The item picture lost (all black): Esc in the upper editor draws the part again.
+    replaceItemPicture(app.items, index, Surface(96, 32));
+    TwoParts parts = editPart(true, untouched);
+    EXPECT_TRUE(hasLitPixel(toQImage(parts.upper)));
+    EXPECT_EQ(parts.upper, drawn(true));
+
+    // The board is now 16 rows high; the item picture is still 32 high, so
+    // the upper half of the new board holds both old texts. Esc in either
+    // editor gives that part as the editor draws it at 8 rows.
+    app.settings.Height = 16;
+    parts = editPart(true, untouched);
+    EXPECT_EQ(parts.upper, drawn(true));
+    parts = editPart(false, untouched);
+    EXPECT_EQ(parts.lower, drawn(false));
+    const Surface& pic = app.main.surfaces.Pic_TXT.image;
+    EXPECT_EQ(pic.height(), 16);
+    EXPECT_EQ(pic.width(), std::max(drawn(true).width(), drawn(false).width()));
 }
 
 } // namespace

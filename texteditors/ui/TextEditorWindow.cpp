@@ -4,6 +4,7 @@
 #include "platform/PictureFile.h"
 #include "texteditors/ui/TextEditorPictures.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -223,6 +224,10 @@ void TextEditorWindow::buildTopRow()
     fontCombo_ = new QComboBox(this);
     fontCombo_->setEditable(true);
     fontCombo_->setInsertPolicy(QComboBox::NoInsert);
+    // The type-ahead below is the only completion: the combo's own inline
+    // completer would complete a second time and lose the selected tail, so
+    // that the next key lands after the completed name.
+    fontCombo_->setCompleter(nullptr);
     fontCombo_->addItems(m_.fontList());
     fontCombo_->setGeometry(Margin + 6, TopRowY, 190, RowHeight);
     connect(fontCombo_, &QComboBox::activated, this, [this](int i) {
@@ -233,6 +238,8 @@ void TextEditorWindow::buildTopRow()
     });
     connect(fontCombo_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { typeAhead(fontCombo_, true, t); });
+    fontCombo_->installEventFilter(this);
+    fontCombo_->lineEdit()->installEventFilter(this);
     // Under the face box: which face draws when the chosen one is not installed.
     faceNote_ = new QLabel(this);
     faceNote_->setGeometry(Margin + 6, TopRowY + RowHeight, 190, FrameY - TopRowY - RowHeight);
@@ -245,6 +252,7 @@ void TextEditorWindow::buildTopRow()
     sizeCombo_ = new QComboBox(this);
     sizeCombo_->setEditable(true);
     sizeCombo_->setInsertPolicy(QComboBox::NoInsert);
+    sizeCombo_->setCompleter(nullptr);
     sizeCombo_->addItems(m_.sizeList());
     sizeCombo_->setGeometry(208, TopRowY, 56, RowHeight);
     connect(sizeCombo_, &QComboBox::activated, this, [this](int i) {
@@ -255,6 +263,8 @@ void TextEditorWindow::buildTopRow()
     });
     connect(sizeCombo_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { typeAhead(sizeCombo_, false, t); });
+    sizeCombo_->installEventFilter(this);
+    sizeCombo_->lineEdit()->installEventFilter(this);
 
     bold_ = toolButton(this, textEditorText(QStringLiteral("Bold"), lang), 268, 26);
     QFont bf = bold_->font();
@@ -279,6 +289,9 @@ void TextEditorWindow::buildTopRow()
 
     int x = 330;
     if (kind == TextEditorKind::Vertical) {
+        // Option buttons: exactly one is pressed, the alignment in effect.
+        auto* alignGroup = new QButtonGroup(this);
+        alignGroup->setExclusive(true);
         // Left, centre, right, in this order from the left.
         const std::array<int, 3> order = {AlignLeft, AlignCentre, AlignRight};
         const std::array<const char*, 3> keys = {"AlignLeft", "AlignCentre", "AlignRight"};
@@ -289,26 +302,33 @@ void TextEditorWindow::buildTopRow()
             b->setText(textEditorText(QString::fromLatin1(keys[std::size_t(i)]), lang).left(1));
             const int a = order[std::size_t(i)];
             align_[std::size_t(a)] = b;
+            alignGroup->addButton(b, a);
             connect(b, &QToolButton::clicked, this, [this, a] {
                 if (syncing_)
                     return;
                 m_.setAlign(a);
+                syncReading();
                 changed();
             });
             x += 26;
         }
         x += 6;
     }
+    // The reading order: option buttons, exactly one pressed.
+    auto* dirGroup = new QButtonGroup(this);
+    dirGroup->setExclusive(true);
     const std::array<const char*, 2> dirKeys = {"LeftToRight", "RightToLeft"};
     const std::array<const char*, 2> dirGlyphs = {"\u2192", "\u2190"};
     for (int i = 0; i < 2; ++i) {
         QToolButton* b = toolButton(this, QString::fromUtf8(dirGlyphs[std::size_t(i)]), x, 26);
         b->setToolTip(textEditorText(QString::fromLatin1(dirKeys[std::size_t(i)]), lang));
         dir_[std::size_t(i)] = b;
+        dirGroup->addButton(b, i);
         connect(b, &QToolButton::clicked, this, [this, i] {
             if (syncing_)
                 return;
             m_.setRightToLeft(i == 1);
+            syncReading();
             changed();
         });
         x += 26;
@@ -334,11 +354,16 @@ void TextEditorWindow::buildTopRow()
         xl->setStyleSheet(QStringLiteral("color: #dde"));
         deforme_->setGeometry(x + 22, 48, 150, 20);
     } else {
-        widthLabel_ = new QLabel(this);
-        widthLabel_->setGeometry(x, TopRowY, 68, RowHeight);
-        widthLabel_->setStyleSheet(QStringLiteral("color: #dde"));
-        deforme_->setGeometry(x + 70, TopRowY, 150, RowHeight);
-        x += 226;
+        // Only the horizontal editor captions its stretch slider ("Width: X").
+        if (kind == TextEditorKind::Horizontal) {
+            widthLabel_ = new QLabel(this);
+            widthLabel_->setObjectName(QStringLiteral("Label1"));
+            widthLabel_->setGeometry(x, TopRowY, 68, RowHeight);
+            widthLabel_->setStyleSheet(QStringLiteral("color: #dde"));
+            x += 70;
+        }
+        deforme_->setGeometry(x, TopRowY, 150, RowHeight);
+        x += 156;
         if (kind == TextEditorKind::Horizontal) {
             reset_ = new QPushButton(textEditorText(QStringLiteral("Reset"), lang), this);
             reset_->setFocusPolicy(Qt::NoFocus);
@@ -464,9 +489,13 @@ void TextEditorWindow::buildPreview()
         upDown_->setSingleStep(1);
         upDown_->setPageStep(5);
         upDown_->setGeometry(Margin + frameWidth_ + 2, FrameY, 16, PreviewFrameHeight);
-        auto* yl = new QLabel(textEditorText(QStringLiteral("Y"), ui_.lang), this);
-        yl->setStyleSheet(QStringLiteral("color: #dde"));
-        yl->setGeometry(Margin + frameWidth_ + 4, FrameY - 16, 14, 14);
+        if (kind == TextEditorKind::Horizontal) {
+            // The offset slider's caption; the centred editors have none.
+            auto* yl = new QLabel(textEditorText(QStringLiteral("Y"), ui_.lang), this);
+            yl->setObjectName(QStringLiteral("Label2"));
+            yl->setStyleSheet(QStringLiteral("color: #dde"));
+            yl->setGeometry(Margin + frameWidth_ + 4, FrameY - 16, 14, 14);
+        }
         // The preview stands centred in the frame from the opening on.
         previewTop_ = (PreviewFrameHeight - m_.zoom() * m_.env().H) / 2;
     }
@@ -525,10 +554,10 @@ void TextEditorWindow::typeAhead(QComboBox* combo, bool face, const QString& tex
 {
     if (syncing_)
         return;
-    // Deleting keeps what is typed; other keys complete to the first entry.
-    QString& before = lastTyped_[face ? 0 : 1];
-    const int key = text.size() < before.size() ? 8 : 65;
-    before = text;
+    // Deleting keeps what is typed; any other change completes to the first
+    // entry that begins with the text.
+    const int key = deleting_ ? 8 : 65;
+    deleting_ = false;
     const bool found = face ? m_.typeFace(text, key) : m_.typeSize(text, key);
     if (!found)
         return;
@@ -613,11 +642,6 @@ void TextEditorWindow::syncControls()
     sizeCombo_->setEditText(m_.sizeText);
     bold_->setChecked(m_.bold);
     italic_->setChecked(m_.italic);
-    dir_[0]->setChecked(!m_.rightToLeft);
-    dir_[1]->setChecked(m_.rightToLeft);
-    for (int a = 0; a < 3; ++a)
-        if (align_[std::size_t(a)])
-            align_[std::size_t(a)]->setChecked(m_.align == a);
     deforme_->setValue(m_.deforme);
     upDown_->setValue(m_.upDown);
     if (widthLabel_)
@@ -629,20 +653,10 @@ void TextEditorWindow::syncControls()
         fitOverlay_->setVisible(m_.fit);
         fitOverlay_->raise();
     }
-    const Qt::LayoutDirection dir = m_.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    if (textLine_) {
-        textLine_->setLayoutDirection(dir);
-        if (textLine_->text() != m_.text)
-            textLine_->setText(m_.text);
-    }
+    syncReading();
+    if (textLine_ && textLine_->text() != m_.text)
+        textLine_->setText(m_.text);
     if (textBlock_) {
-        textBlock_->setLayoutDirection(dir);
-        QTextOption opt = textBlock_->document()->defaultTextOption();
-        opt.setTextDirection(dir);
-        opt.setAlignment(m_.align == AlignLeft    ? Qt::AlignLeft | Qt::AlignAbsolute
-                         : m_.align == AlignRight ? Qt::AlignRight | Qt::AlignAbsolute
-                                                  : Qt::AlignHCenter);
-        textBlock_->document()->setDefaultTextOption(opt);
         const QString boxText = toBoxLines(m_.text);
         if (textBlock_->toPlainText() != boxText)
             textBlock_->setPlainText(boxText);
@@ -657,6 +671,34 @@ void TextEditorWindow::syncControls()
     }
     syncColours();
     syncing_ = false;
+}
+
+void TextEditorWindow::syncReading()
+{
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    dir_[0]->setChecked(!m_.rightToLeft);
+    dir_[1]->setChecked(m_.rightToLeft);
+    if (align_[std::size_t(m_.align)])
+        align_[std::size_t(m_.align)]->setChecked(true);
+    // The text box reads in the chosen order and, for a block, aligns its
+    // lines as the block does.
+    const Qt::LayoutDirection dir = m_.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    if (textLine_) {
+        textLine_->setLayoutDirection(dir);
+        textLine_->setAlignment(Qt::AlignVCenter | (m_.rightToLeft ? Qt::AlignRight : Qt::AlignLeft)
+                                | Qt::AlignAbsolute);
+    }
+    if (textBlock_) {
+        textBlock_->setLayoutDirection(dir);
+        QTextOption opt = textBlock_->document()->defaultTextOption();
+        opt.setTextDirection(dir);
+        opt.setAlignment(m_.align == AlignLeft    ? Qt::AlignLeft | Qt::AlignAbsolute
+                         : m_.align == AlignRight ? Qt::AlignRight | Qt::AlignAbsolute
+                                                  : Qt::AlignHCenter);
+        textBlock_->document()->setDefaultTextOption(opt);
+    }
+    syncing_ = wasSyncing;
 }
 
 void TextEditorWindow::refresh()
@@ -741,6 +783,15 @@ void TextEditorWindow::mousePressEvent(QMouseEvent* e)
 
 bool TextEditorWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    const auto inCombo = [this](const QObject* o) {
+        return o && (o == fontCombo_ || o == sizeCombo_);
+    };
+    if (e->type() == QEvent::KeyPress && (inCombo(watched) || inCombo(watched->parent()))) {
+        // The key that changes a combo's text tells the type-ahead whether
+        // it deletes.
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        deleting_ = k == Qt::Key_Backspace || k == Qt::Key_Delete;
+    }
     if (e->type() == QEvent::MouseButtonPress) {
         if (watched == fitOverlay_) {
             m_.setFit(false);

@@ -129,6 +129,9 @@ private:
     void buildPageList();
     void syncControls();
     void syncColours();
+    // The reading-order and alignment buttons and the text box's direction
+    // and alignment from the model.
+    void syncReading();
     void refresh();
     void placePreview();
     void showDrawingFace();
@@ -144,7 +147,7 @@ private:
     QString skinKey_;
     QImage skin_;
     bool syncing_ = false;
-    std::array<QString, 2> lastTyped_;
+    bool deleting_ = false;   // the last key in a font or size box deletes
     int closeButton_ = -1;
     int frameWidth_ = HorizontalFrameWidth;
     int previewTop_ = 0;

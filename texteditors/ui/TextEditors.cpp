@@ -215,11 +215,14 @@ Surface runTwoPartEditor(AppState& app, int index, const EditorFunction* paint, 
     const TextEditorHost host = textEditorHost(app, pictures, parent);
     LstItem& item = app.items.record(index);
     const int half = halfHeight(host.H);
-    auto editPart = [&](bool upper, const Surface& part) {
+    auto editPart = [&](bool upper, const Surface&) {
         // The part's editor draws at half the board height; the settings
-        // keep the board's own height throughout.
+        // keep the board's own height throughout. However it is closed, its
+        // picture becomes the part: the part shown here is cut from the item
+        // picture (perhaps made for another board height), not a picture the
+        // editor made.
         Surface pic = runTextEditor(host, upper ? TextEditorKind::Centred : TextEditorKind::Horizontal, item,
-                                    upper ? 1 : 0, half, part);
+                                    upper ? 1 : 0, half, Surface());
         if (app.module.Bol_OpenPaint != FlagFalse && paint && *paint) {
             app.main.surfaces.Pic_TXT.load(pic);
             (*paint)(app, index);

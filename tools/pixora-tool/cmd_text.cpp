@@ -92,8 +92,12 @@ int run(const QStringList& args, Io& io)
     px::LastTextFont last;
     if (!font.isEmpty())
         last.face = font;
-    if (size > 0)
+    if (size > 0) {
+        // A size asked for is drawn as asked: the start-up fit that lowers
+        // the start-up size for a substitute face does not touch it.
         last.size = size;
+        last.remembered = true;
+    }
     last.bold = bold;
     last.italic = italic;
     last.rightToLeft = rtl;

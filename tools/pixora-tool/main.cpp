@@ -53,7 +53,14 @@ int main(int argc, char** argv)
         ::mkdir(dir.constData(), 0700);
         qputenv("XDG_RUNTIME_DIR", dir);
     }
-    QGuiApplication app(argc, argv);
+    // The arguments belong to the commands: the application object sees only
+    // the program's name, so no option (-reverse, -style, -platform ...) is
+    // taken away from a command before it reads its arguments.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QCoreApplication::setOrganizationName("Pixora");
     QCoreApplication::setApplicationName("pixora");
 
@@ -64,7 +71,6 @@ int main(int argc, char** argv)
               std::fflush(stdout);
           }};
 
-    QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         printOverview(out);
         return args.isEmpty() ? ExitBadInput : ExitOk;
