@@ -39,7 +39,7 @@ double readDouble(const QByteArray& b, int offset)
 
 QByteArray sourceCsv()
 {
-    QFile f(QDir::cleanPath(QStringLiteral(PIXORA_TEST_DATA "/../../clock/data/cities.csv")));
+    QFile f(QStringLiteral(PIXORA_SOURCE_DIR "/clock/data/cities.csv"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

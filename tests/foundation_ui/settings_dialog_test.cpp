@@ -12,6 +12,7 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -23,6 +24,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace px;
 
@@ -343,25 +346,44 @@ TEST_F(SettingsDialogFixture, LanguageShowsAtOnceAndHidesTheDateOutsideFarsi)
     EXPECT_EQ(readFileLimited(state.paths.config(LanguageFileName), 10).value_or(QByteArray()), QByteArray("0\r\n"));
 }
 
+namespace {
+
+// Acts on the modal dialog of type T once it is the active one, looking
+// again every 10 ms (the dialogs open in their own good time on a loaded
+// machine). After 10 s without it, every open modal dialog is rejected so
+// that the test fails instead of waiting for ever.
+template <class T>
+void whenModal(std::function<void(T*)> act, int triesLeft = 1000)
+{
+    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            act(w);
+        } else if (triesLeft > 0) {
+            whenModal<T>(std::move(act), triesLeft - 1);
+        } else {
+            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came up";
+            while (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        }
+    });
+}
+
+} // namespace
+
 TEST_F(SettingsDialogFixture, FirstStartHidesCancelAndOpensTheLanguageDialog)
 {
     settings = TabloSettings{};
     QStringList seen;
     const bool board = Load_Setting(settings, state, [&] {
-        QTimer::singleShot(0, [&] {
-            // The language dialog comes up over the settings dialog.
-            QTimer::singleShot(0, [&] {
-                QWidget* top = QApplication::activeModalWidget();
-                seen << (top ? top->objectName() : QString());
-                if (auto* z = qobject_cast<Frm_Zaban*>(top))
-                    z->option(LangTurkish)->click(), z->accept();
-                QTimer::singleShot(0, [&] {
-                    auto* s = qobject_cast<FRM_Start*>(QApplication::activeModalWidget());
-                    ASSERT_NE(s, nullptr);
-                    seen << (s->CMD_Cancel->isHidden() ? "cancel hidden" : "cancel shown");
-                    s->UpDwn_MajolWidth->setValue(4);
-                    s->save();
-                });
+        // The language dialog comes up over the settings dialog.
+        whenModal<Frm_Zaban>([&](Frm_Zaban* z) {
+            seen << z->objectName();
+            z->option(LangTurkish)->click();
+            z->accept();
+            whenModal<FRM_Start>([&](FRM_Start* s) {
+                seen << (s->CMD_Cancel->isHidden() ? "cancel hidden" : "cancel shown");
+                s->UpDwn_MajolWidth->setValue(4);
+                s->save();
             });
         });
         openBoardSettings(ctx, prefs, hooks);
@@ -380,16 +402,9 @@ TEST_F(SettingsDialogFixture, FirstStartLeftWithEscHasNoBoard)
 {
     settings = TabloSettings{};
     const bool board = Load_Setting(settings, state, [&] {
-        QTimer::singleShot(0, [] {
-            QTimer::singleShot(0, [] {
-                if (auto* z = qobject_cast<Frm_Zaban*>(QApplication::activeModalWidget()))
-                    z->reject();
-                QTimer::singleShot(0, [] {
-                    QWidget* s = QApplication::activeModalWidget();
-                    ASSERT_NE(s, nullptr);
-                    pressKey(s, Qt::Key_Escape);
-                });
-            });
+        whenModal<Frm_Zaban>([](Frm_Zaban* z) {
+            z->reject();
+            whenModal<FRM_Start>([](FRM_Start* s) { pressKey(s, Qt::Key_Escape); });
         });
         openBoardSettings(ctx, prefs, hooks);
     });

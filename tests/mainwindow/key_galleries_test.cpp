@@ -2,6 +2,7 @@
 // the position rule, the pictures each gallery draws from the program's
 // renderers and layers, and what a missing resource folder gives.
 #include "mainwindow/KeyGalleries.h"
+#include "model/EffectNumbers.h"
 
 #include "platform/PictureFile.h"
 #include "support/ToolRun.h"
@@ -47,9 +48,12 @@ TEST(KeyGalleries, ShapesAndNames)
         const char* name;
     };
     const Case cases[] = {
-        {KeyGallery::Backgrund, 59, 6, "background"}, {KeyGallery::Horizantal, 16, 6, "horizontal"},
-        {KeyGallery::Vertical, 6, 3, "vertical"},     {KeyGallery::Center, 8, 4, "center"},
-        {KeyGallery::MultiLine, 22, 5, "multiline"},  {KeyGallery::ForeGround, 11, 6, "foreground"},
+        {KeyGallery::Backgrund, BackgroundCount + 1, 6, "background"},
+        {KeyGallery::Horizantal, HorizontalStyleCount, 6, "horizontal"},
+        {KeyGallery::Vertical, VerticalStyleCount, 3, "vertical"},
+        {KeyGallery::Center, CenterStyleCount, 4, "center"},
+        {KeyGallery::MultiLine, PageEffectCount, 5, "multiline"},
+        {KeyGallery::ForeGround, ForegroundKinds + 1, 6, "foreground"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,13 +251,14 @@ TEST(KeyGalleries, DrawingTwiceGivesTheSamePixels)
     // One picture alone, or a gallery drawn a picture at a time, is the
     // picture of the whole gallery.
     KeyGalleryDrawer drawer(KeyGallery::MultiLine, sharePaths());
-    for (int i = 0; i < 22; ++i) {
+    for (int i = 0; i < PageEffectCount; ++i) {
         ASSERT_EQ(drawer.next(), i);
         EXPECT_TRUE(drawer.drawNext() == gallery(KeyGallery::MultiLine)[std::size_t(i)]) << i;
     }
     EXPECT_TRUE(drawer.done());
     EXPECT_TRUE(drawer.drawNext().isNull());
-    EXPECT_TRUE(drawKeyPicture(KeyGallery::MultiLine, 21, sharePaths()) == gallery(KeyGallery::MultiLine)[21]);
+    EXPECT_TRUE(drawKeyPicture(KeyGallery::MultiLine, PageEffectCount - 1, sharePaths()) ==
+                gallery(KeyGallery::MultiLine)[PageEffectCount - 1]);
     for (int k : {1, 4, 17, 58})
         EXPECT_TRUE(drawKeyPicture(KeyGallery::Backgrund, k, sharePaths()) == gallery(KeyGallery::Backgrund)[std::size_t(k)])
             << k;
@@ -266,7 +271,7 @@ TEST(KeyGalleries, ToolWritesEachPictureAsPng)
     const test::ToolRun r = test::runTool({"key-gallery", "center", "--out", dir.filePath("c")});
     ASSERT_EQ(r.exitCode, 0) << r.errText().toStdString();
     EXPECT_EQ(r.outText(), QString("pictures=8\n"));
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < CenterStyleCount; ++i) {
         const PictureResult p = loadPicture(dir.filePath(QStringLiteral("c/key-%1.png").arg(i, 2, 10, QLatin1Char('0'))));
         ASSERT_TRUE(p.ok()) << i;
         EXPECT_TRUE(p.surface == gallery(KeyGallery::Center)[std::size_t(i)]) << i;

@@ -3,6 +3,7 @@
 // style on a few board sizes under the sanitizers.
 #include "RenderRig.h"
 
+#include "model/EffectNumbers.h"
 #include "renderers/HorizontalScroller.h"
 #include "renderers/RendererSteps.h"
 
@@ -70,7 +71,7 @@ TEST(BlinkFrameIndex, SpeedsAndTheirCycle)
 
 TEST(HorizontalScroller, StyleOutOfRangeDrawsNothingButEndsOnTime)
 {
-    for (int style : {16, -1, 32767}) {
+    for (int style : {HorizontalStyleCount, -1, 32767}) {
         Surface text(64, 16, makePixel(255, 0, 0));
         RenderRig rig(64, 16, ItemKind::TextH, text);
         rig.item().KeyHorizantal = std::int16_t(style);
@@ -144,7 +145,7 @@ TEST(HorizontalScroller, EveryStyleOnSeveralBoards)
     for (const auto& b : boards) {
         Surface text(3 * b.W / 2 + 8, b.H, makePixel(255, 255, 255));
         text.fillRect(2, 2, 5, b.H / 2, makePixel(255, 0, 0));
-        for (int style = 0; style < 16; ++style) {
+        for (int style = 0; style < HorizontalStyleCount; ++style) {
             RenderRig rig(b.W, b.H, ItemKind::TextH, text, 3);
             rig.values.BaseDepth3D = 40;
             rig.item().KeyHorizantal = std::int16_t(style);
