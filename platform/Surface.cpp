@@ -19,7 +19,11 @@ Surface::Surface(int width, int height, Pixel fill)
 
 void Surface::fill(Pixel p)
 {
-    std::fill(px_.begin(), px_.end(), pixelRgb(p));
+    const Pixel v = pixelRgb(p);
+    if (v == 0 && !px_.empty())
+        std::memset(px_.data(), 0, px_.size() * sizeof(Pixel));
+    else
+        std::fill(px_.begin(), px_.end(), v);
 }
 
 void Surface::fillRect(int x, int y, int w, int h, Pixel p)
@@ -70,6 +74,17 @@ void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 
 namespace {
 
+// d[i] = s[i] for the n pixels whose source is not the key. Every pixel is
+// written (with its own value where the key shows), so that the compiler
+// compares and blends several pixels at once.
+inline void keyedRow(Pixel* __restrict d, const Pixel* __restrict s, std::size_t n, Pixel key)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pixel v = s[i];
+        d[i] = v != key ? v : d[i];
+    }
+}
+
 // Source offset of destination index i (0 <= i < |dlen|) for a stretch of slen
 // source pixels over |dlen| destination pixels, mirrored when dlen < 0.
 inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t slen)
@@ -79,9 +94,12 @@ inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t
     return j * slen / n;
 }
 
-template <typename Put>
+// Calls put(d, s) for every destination pixel d and its source pixel s;
+// where the columns taken are side by side (a copy stretched only in
+// height) putRow(d, s, n) takes a whole run of a row at once.
+template <typename Put, typename PutRow>
 void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
-                 Put put)
+                 Put put, PutRow putRow)
 {
     if (dw == 0 || dh == 0 || sw <= 0 || sh <= 0 || dst.isNull() || src.isNull())
         return;
@@ -95,7 +113,10 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
     const std::int64_t j1 = std::min<std::int64_t>(nh, std::int64_t(dst.height()) - top);
     if (i0 >= i1 || j0 >= j1)
         return;
-    std::vector<int> cols;
+    // The column table is kept between calls: a pass makes hundreds of
+    // one-column stretches.
+    thread_local std::vector<int> cols;
+    cols.clear();
     cols.reserve(std::size_t(i1 - i0));
     for (std::int64_t i = i0; i < i1; ++i) {
         const std::int64_t c = std::int64_t(sx) + stretchIndex(i, dw, sw);
@@ -111,12 +132,20 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
     if (k0 == k1)
         return;
     const int* col = cols.data();
+    // The step between neighbouring columns is the same whole number or one
+    // more all along the row, so they are side by side exactly when the run
+    // spans as many source columns as it has pixels.
+    const bool sideBySide = dw > 0 && std::size_t(col[k1 - 1] - col[k0]) == k1 - 1 - k0;
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t r = std::int64_t(sy) + stretchIndex(j, dh, sh);
         if (r < 0 || r >= src.height())
             continue;
         const Pixel* s = src.row(int(r));
         Pixel* d = dst.row(int(top + j)) + (left + i0);
+        if (sideBySide) {
+            putRow(d + k0, s + col[k0], k1 - k0);
+            continue;
+        }
         for (std::size_t k = k0; k < k1; ++k)
             put(d[k], s[col[k]]);
     }
@@ -135,7 +164,9 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
         bitBlt(dst, dx, dy, dw, dh, src, sx, sy);
         return;
     }
-    stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [](Pixel& d, Pixel s) { d = s; });
+    stretchEach(
+        dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [](Pixel& d, Pixel s) { d = s; },
+        [](Pixel* d, const Pixel* s, std::size_t n) { std::memcpy(d, s, n * sizeof(Pixel)); });
 }
 
 void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw,
@@ -156,16 +187,15 @@ void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface&
         const std::int64_t y0 = std::max<std::int64_t>({0, dy, oy});
         const std::int64_t x1 = std::min<std::int64_t>({dst.width(), std::int64_t(dx) + dw, ox + src.width()});
         const std::int64_t y1 = std::min<std::int64_t>({dst.height(), std::int64_t(dy) + dh, oy + src.height()});
-        for (std::int64_t y = y0; y < y1; ++y) {
-            const Pixel* s = src.row(int(y - oy)) + (x0 - ox);
-            Pixel* d = dst.row(int(y)) + x0;
-            for (std::int64_t i = 0, n = x1 - x0; i < n; ++i)
-                if (s[i] != k)
-                    d[i] = s[i];
-        }
+        if (x1 <= x0)
+            return;
+        for (std::int64_t y = y0; y < y1; ++y)
+            keyedRow(dst.row(int(y)) + x0, src.row(int(y - oy)) + (x0 - ox), std::size_t(x1 - x0), k);
         return;
     }
-    stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) { d = s != k ? s : d; });
+    stretchEach(
+        dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) { d = s != k ? s : d; },
+        [k](Pixel* d, const Pixel* s, std::size_t n) { keyedRow(d, s, n, k); });
 }
 
 void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy, int sw, int sh)

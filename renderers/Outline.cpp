@@ -2,7 +2,9 @@
 
 #include "foundation/LedColor.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace px {
 
@@ -53,6 +55,71 @@ void mapChannels(Surface& s, const ByteTable& table)
         p[i] = mapPixel(p[i], table);
 }
 
+namespace {
+
+// Marks a source pixel that gives no contour: it is black, or its
+// silhouette is the key colour. A silhouette never has its top byte set.
+constexpr Pixel NoShadow = 0xFFFFFFFFu;
+
+bool standardOutlineTable(const ByteTable& t)
+{
+    for (int v = 0; v < 256; ++v)
+        if (t[std::size_t(v)] != (v < 50 ? v : 0))
+            return false;
+    return true;
+}
+
+// The silhouettes of one row: every byte of 50 or more made 0, NoShadow
+// where the pixel gives none. With the usual table the bytes are tested
+// all at once: (b & 0x7f) + 78 reaches 0x80 exactly when b & 0x7f >= 50.
+void shadowRow(Pixel* __restrict out, const Pixel* __restrict in, int w, Pixel key, const ByteTable& table,
+               bool standard)
+{
+    if (standard) {
+        for (int x = 0; x < w; ++x) {
+            const Pixel p = in[x];
+            const Pixel c = p & 0x00FFFFFFu;
+            const Pixel high = (((c & 0x7F7F7F7Fu) + 0x4E4E4E4Eu) | c) & 0x80808080u;
+            const Pixel shadow = c & ~((high >> 7) * 0xFFu);
+            out[x] = p != colors::Black && shadow != key ? shadow : NoShadow;
+        }
+        return;
+    }
+    for (int x = 0; x < w; ++x) {
+        const Pixel p = in[x];
+        const Pixel shadow = mapPixel(p, table);
+        out[x] = p != colors::Black && shadow != key ? shadow : NoShadow;
+    }
+}
+
+// One row of the result from the silhouette rows two above (up) and two
+// below (down), each with two marked pixels at both ends. The offsets are
+// laid from the last tried to the first, so the first that gives a
+// silhouette stays.
+void outlineRow(Pixel* __restrict dst, const Pixel* __restrict src, const Pixel* __restrict up,
+                const Pixel* __restrict down, int w, Pixel key)
+{
+    for (int x = 0; x < w; ++x) {
+        Pixel v = key;
+        Pixel c = down[x + 2];
+        v = c != NoShadow ? c : v;
+        c = up[x - 2];
+        v = c != NoShadow ? c : v;
+        c = down[x - 2];
+        v = c != NoShadow ? c : v;
+        c = up[x + 2];
+        v = c != NoShadow ? c : v;
+        c = down[x];
+        v = c != NoShadow ? c : v;
+        c = up[x];
+        v = c != NoShadow ? c : v;
+        const Pixel p = src[x];
+        dst[x] = p != colors::Black ? p : v;
+    }
+}
+
+} // namespace
+
 void CreateOutline(PictureBox& layer, PictureBox& work, Pixel key, const LookupTables& tables)
 {
     // The contour is the silhouette of the lit pixels (every byte of 50 or
@@ -60,11 +127,12 @@ void CreateOutline(PictureBox& layer, PictureBox& work, Pixel key, const LookupT
     // where two copies meet the later one shows; the content then lies on
     // top. Computed per pixel in one pass: a black pixel takes the
     // silhouette of the last offset whose source pixel is lit and whose
-    // silhouette is not the key itself.
+    // silhouette is not the key itself. The offsets (ox, oy), with source
+    // (x - ox, y - oy), in the order tried (the last offset first): (0, 2),
+    // (0, -2), (-2, 2), (2, -2), (2, 2), (-2, -2).
     const Surface& a = layer.image;
     const int w = a.width(), h = a.height();
     key = pixelRgb(key);
-    const ByteTable& table = tables.OutlineTable;
     // The result is built in the work picture, which takes a copy of it at
     // the end anyway (unless both boxes are one).
     const bool separate = &work != &layer;
@@ -72,34 +140,25 @@ void CreateOutline(PictureBox& layer, PictureBox& work, Pixel key, const LookupT
     Surface& out = separate ? work.image : fresh;
     if (out.width() != w || out.height() != h)
         out = Surface(w, h);
-    // The source of offset (ox, oy) is (x - ox, y - oy); in the order tried
-    // (the last offset first): (0, 2), (0, -2), (-2, 2), (2, -2), (2, 2), (-2, -2).
-    auto shadowOf = [&](const Pixel* r, int sx, Pixel& to) {
-        if (r == nullptr || sx < 0 || sx >= w)
-            return false;
-        const Pixel lit = r[sx];
-        if (lit == colors::Black)
-            return false;
-        const Pixel shadow = mapPixel(lit, table);
-        if (shadow == key)
-            return false;
-        to = shadow;
-        return true;
-    };
-    for (int y = 0; y < h; ++y) {
-        const Pixel* src = a.row(y);
-        const Pixel* up = y >= 2 ? a.row(y - 2) : nullptr;
-        const Pixel* down = y + 2 < h ? a.row(y + 2) : nullptr;
-        Pixel* dst = out.row(y);
-        for (int x = 0; x < w; ++x) {
-            if (src[x] != colors::Black) {
-                dst[x] = src[x];
-                continue;
-            }
-            Pixel v = key;
-            (void)(shadowOf(up, x, v) || shadowOf(down, x, v) || shadowOf(up, x + 2, v) || shadowOf(down, x - 2, v)
-                   || shadowOf(up, x - 2, v) || shadowOf(down, x + 2, v));
-            dst[x] = v;
+    if (w > 0 && h > 0) {
+        // The silhouette of every row once, in a table with two marked rows
+        // above and below and two marked columns at both sides.
+        const std::size_t stride = std::size_t(w) + 4;
+        thread_local std::vector<Pixel> shadows;
+        shadows.resize(stride * (std::size_t(h) + 4));
+        Pixel* table = shadows.data();
+        std::fill(table, table + 2 * stride, NoShadow);
+        std::fill(table + (std::size_t(h) + 2) * stride, table + (std::size_t(h) + 4) * stride, NoShadow);
+        const bool standard = standardOutlineTable(tables.OutlineTable);
+        for (int y = 0; y < h; ++y) {
+            Pixel* row = table + (std::size_t(y) + 2) * stride;
+            row[0] = row[1] = row[w + 2] = row[w + 3] = NoShadow;
+            shadowRow(row + 2, a.row(y), w, key, tables.OutlineTable, standard);
+        }
+        for (int y = 0; y < h; ++y) {
+            const Pixel* up = table + std::size_t(y) * stride + 2;
+            const Pixel* down = table + (std::size_t(y) + 4) * stride + 2;
+            outlineRow(out.row(y), a.row(y), up, down, w, key);
         }
     }
     layer.picture = Surface();
