@@ -74,17 +74,6 @@ void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 
 namespace {
 
-// d[i] = s[i] for the n pixels whose source is not the key. Every pixel is
-// written (with its own value where the key shows), so that the compiler
-// compares and blends several pixels at once.
-inline void keyedRow(Pixel* __restrict d, const Pixel* __restrict s, std::size_t n, Pixel key)
-{
-    for (std::size_t i = 0; i < n; ++i) {
-        const Pixel v = s[i];
-        d[i] = v != key ? v : d[i];
-    }
-}
-
 // Source offset of destination index i (0 <= i < |dlen|) for a stretch of slen
 // source pixels over |dlen| destination pixels, mirrored when dlen < 0.
 inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t slen)
@@ -190,12 +179,12 @@ void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface&
         if (x1 <= x0)
             return;
         for (std::int64_t y = y0; y < y1; ++y)
-            keyedRow(dst.row(int(y)) + x0, src.row(int(y - oy)) + (x0 - ox), std::size_t(x1 - x0), k);
+            keyedCopyRow(dst.row(int(y)) + x0, src.row(int(y - oy)) + (x0 - ox), std::size_t(x1 - x0), k);
         return;
     }
     stretchEach(
         dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) { d = s != k ? s : d; },
-        [k](Pixel* d, const Pixel* s, std::size_t n) { keyedRow(d, s, n, k); });
+        [k](Pixel* d, const Pixel* s, std::size_t n) { keyedCopyRow(d, s, n, k); });
 }
 
 void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy, int sw, int sh)
