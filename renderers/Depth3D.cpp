@@ -83,6 +83,14 @@ struct LitSpans {
         const int w = s.width();
         for (int y = 0; y < s.height(); ++y) {
             const Pixel* p = s.row(y);
+            // A black row is told at once, several pixels compared together.
+            Pixel differs = 0;
+            for (int x = 0; x < w; ++x)
+                differs |= p[x] ^ black;
+            if (differs == 0) {
+                rows[std::size_t(y)] = {0, 0};
+                continue;
+            }
             int a = 0;
             while (a < w && p[a] == black)
                 ++a;
@@ -119,13 +127,18 @@ struct CopyColumns {
     {
         const std::size_t n = std::size_t(i1 - i0);
         cols.resize(n);
-        runStart.clear();
+        runStart.resize(n + 1);
+        int* col = cols.data();
+        int* start = runStart.data();
+        std::size_t runs = 0;
         std::int64_t q = i0 * Wr / w, r = i0 * Wr % w;
         const std::int64_t dq = Wr / w, dr = Wr % w;
+        std::int64_t last = q - 2;
         for (std::size_t k = 0; k < n; ++k) {
-            cols[k] = int(q);
-            if (k == 0 || cols[k] != cols[k - 1] + 1)
-                runStart.push_back(int(k));
+            col[k] = int(q);
+            if (q != last + 1)
+                start[runs++] = int(k);
+            last = q;
             q += dq;
             r += dr;
             if (r >= w) {
@@ -133,7 +146,8 @@ struct CopyColumns {
                 ++q;
             }
         }
-        runStart.push_back(int(n));
+        start[runs++] = int(n);
+        runStart.resize(runs);
     }
 };
 
