@@ -180,7 +180,7 @@ void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitSpans& 
     cc.build(i0, i1, Wr, w);
     const int* c = cc.cols.data();
     const std::size_t runCount = cc.runStart.size() - 1;
-    const bool byRows = std::size_t(i1 - i0) >= 8 * runCount;
+    const bool byRows = std::size_t(i1 - i0) >= 4 * runCount;
     const LitRuns* lit = byRows ? nullptr : &runs.get(src);
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t sr = j * Hr / h;
@@ -218,22 +218,38 @@ void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitSpans& 
 void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, const std::vector<Rect>& copies, int Wr,
              int Hr)
 {
-    work.image = content.image;
     content.picture = Surface();
-    content.image.fill(colors::Black);
     if (&depth == &content || &depth == &work) {
+        work.image = content.image;
+        content.image.fill(colors::Black);
         for (const Rect& r : copies)
             transparentBlt(content.image, r.x, r.y, r.w, r.h, depth.image, 0, 0, Wr, Hr, colors::Black);
-    } else {
-        thread_local LitSpans spans;
-        thread_local LazyRuns runs;
-        thread_local CopyColumns cc;
-        spans.build(depth.image, pixelRgb(colors::Black));
-        runs.built = false;
-        for (const Rect& r : copies)
-            placeCopy(content.image, r, depth.image, spans, runs, Wr, Hr, cc);
+        transparentBlt(content.image, 0, 0, Wr, Hr, work.image, 0, 0, Wr, Hr, colors::Black);
+        return;
     }
-    transparentBlt(content.image, 0, 0, Wr, Hr, work.image, 0, 0, Wr, Hr, colors::Black);
+    const int w = content.width(), h = content.height();
+    if (copies.empty() && Wr >= w && Hr >= h) {
+        // Without copies the content laid over black is the content.
+        work.image = content.image;
+        return;
+    }
+    // The copies go to the work picture, the content over them, and the two
+    // pictures change places: the work picture keeps the content as it came,
+    // without a copy of it.
+    Surface& out = work.image;
+    if (out.width() != w || out.height() != h)
+        out = Surface(w, h);
+    else
+        out.fill(colors::Black);
+    thread_local LitSpans spans;
+    thread_local LazyRuns runs;
+    thread_local CopyColumns cc;
+    spans.build(depth.image, pixelRgb(colors::Black));
+    runs.built = false;
+    for (const Rect& r : copies)
+        placeCopy(out, r, depth.image, spans, runs, Wr, Hr, cc);
+    transparentBlt(out, 0, 0, Wr, Hr, content.image, 0, 0, Wr, Hr, colors::Black);
+    std::swap(content.image, work.image);
 }
 
 } // namespace
