@@ -105,11 +105,34 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
     // The column table is kept between calls: a pass makes hundreds of
     // one-column stretches.
     thread_local std::vector<int> cols;
-    cols.clear();
-    cols.reserve(std::size_t(i1 - i0));
-    for (std::int64_t i = i0; i < i1; ++i) {
-        const std::int64_t c = std::int64_t(sx) + stretchIndex(i, dw, sw);
-        cols.push_back(c >= 0 && c < src.width() ? int(c) : -1);
+    cols.resize(std::size_t(i1 - i0));
+    {
+        // stretchIndex(i, dw, sw) = j * sw / nw, stepped along the row
+        // (j = i, or nw - 1 - i when mirrored) without a division per column.
+        const std::int64_t dq = sw / nw, dr = sw % nw;
+        const std::int64_t j = dw < 0 ? nw - 1 - i0 : i0;
+        std::int64_t q = j * sw / nw, r = j * sw % nw;
+        const std::int64_t srcW = src.width();
+        int* col = cols.data();
+        for (std::int64_t i = i0; i < i1; ++i) {
+            const std::int64_t c = std::int64_t(sx) + q;
+            col[i - i0] = c >= 0 && c < srcW ? int(c) : -1;
+            if (dw > 0) {
+                q += dq;
+                r += dr;
+                if (r >= nw) {
+                    r -= nw;
+                    ++q;
+                }
+            } else {
+                q -= dq;
+                r -= dr;
+                if (r < 0) {
+                    r += nw;
+                    --q;
+                }
+            }
+        }
     }
     // The source column only moves one way along the row, so the columns
     // inside the source form one run.
@@ -121,18 +144,27 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
     if (k0 == k1)
         return;
     const int* col = cols.data();
-    // The step between neighbouring columns is the same whole number or one
-    // more all along the row, so they are side by side exactly when the run
-    // spans as many source columns as it has pixels.
-    const bool sideBySide = dw > 0 && std::size_t(col[k1 - 1] - col[k0]) == k1 - 1 - k0;
+    // Where neighbouring columns are side by side in the source (a copy
+    // stretched only in height, or squeezed a little) the row is taken as
+    // runs, each at once.
+    thread_local std::vector<std::size_t> runs;
+    runs.clear();
+    if (dw > 0) {
+        for (std::size_t k = k0; k < k1; ++k)
+            if (k == k0 || col[k] != col[k - 1] + 1)
+                runs.push_back(k);
+        runs.push_back(k1);
+    }
+    const bool byRuns = dw > 0 && k1 - k0 >= 4 * (runs.size() - 1);
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t r = std::int64_t(sy) + stretchIndex(j, dh, sh);
         if (r < 0 || r >= src.height())
             continue;
         const Pixel* s = src.row(int(r));
         Pixel* d = dst.row(int(top + j)) + (left + i0);
-        if (sideBySide) {
-            putRow(d + k0, s + col[k0], k1 - k0);
+        if (byRuns) {
+            for (std::size_t m = 0; m + 1 < runs.size(); ++m)
+                putRow(d + runs[m], s + col[runs[m]], runs[m + 1] - runs[m]);
             continue;
         }
         for (std::size_t k = k0; k < k1; ++k)
