@@ -3,6 +3,7 @@
 #include "foundation/LedColor.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -150,15 +151,35 @@ void CreateOutline(PictureBox& layer, PictureBox& work, Pixel key, const LookupT
         std::fill(table, table + 2 * stride, NoShadow);
         std::fill(table + (std::size_t(h) + 2) * stride, table + (std::size_t(h) + 4) * stride, NoShadow);
         const bool standard = standardOutlineTable(tables.OutlineTable);
+        // Black rows give no silhouette; a row with none two above and two
+        // below is its content over the key.
+        thread_local std::vector<std::uint8_t> lit;
+        lit.assign(std::size_t(h) + 4, 0);
         for (int y = 0; y < h; ++y) {
             Pixel* row = table + (std::size_t(y) + 2) * stride;
-            row[0] = row[1] = row[w + 2] = row[w + 3] = NoShadow;
-            shadowRow(row + 2, a.row(y), w, key, tables.OutlineTable, standard);
+            const Pixel* in = a.row(y);
+            Pixel any = 0;
+            for (int x = 0; x < w; ++x)
+                any |= in[x];
+            lit[std::size_t(y) + 2] = any != colors::Black;
+            if (any == colors::Black)
+                std::fill(row, row + stride, NoShadow);
+            else {
+                row[0] = row[1] = row[w + 2] = row[w + 3] = NoShadow;
+                shadowRow(row + 2, in, w, key, tables.OutlineTable, standard);
+            }
         }
         for (int y = 0; y < h; ++y) {
+            const Pixel* src = a.row(y);
+            Pixel* dst = out.row(y);
+            if (!lit[std::size_t(y)] && !lit[std::size_t(y) + 4]) {
+                for (int x = 0; x < w; ++x)
+                    dst[x] = src[x] != colors::Black ? src[x] : key;
+                continue;
+            }
             const Pixel* up = table + std::size_t(y) * stride + 2;
             const Pixel* down = table + (std::size_t(y) + 4) * stride + 2;
-            outlineRow(out.row(y), a.row(y), up, down, w, key);
+            outlineRow(dst, src, up, down, w, key);
         }
     }
     layer.picture = Surface();
