@@ -196,9 +196,7 @@ void ShowEffectHorizantal(const RenderContext& ctx, PictureBox& target, PictureB
     const HorizontalPlace at =
         horizontalPlace(W, content.width(), stripW, item.StartTxt, item.HorizantalLeftRight, ph.ItemProgress);
 
-    clearBox(content);
-    clearBox(depth);
-    placeStrip(content, depth, ctx.horizontal, f, ctx.colorKey, at.x, y0, 0, y0, stripW, h, colors::Black);
+    clearAndPlaceStrip(content, depth, ctx.horizontal, f, ctx.colorKey, at.x, y0, 0, y0, stripW, h);
     Create3DHorizantal(content, depth, work, W, H, ctx.Depth3D);
     work.image = content.image;
     drawHorizontalStyle(item.KeyHorizantal, target, work.image, at.x, W, H, at.m, *ctx.corners);
