@@ -155,7 +155,7 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
                 runs.push_back(k);
         runs.push_back(k1);
     }
-    const bool byRuns = dw > 0 && k1 - k0 >= 4 * (runs.size() - 1);
+    const bool byRuns = dw > 0 && k1 - k0 >= 8 * (runs.size() - 1);
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t r = std::int64_t(sy) + stretchIndex(j, dh, sh);
         if (r < 0 || r >= src.height())

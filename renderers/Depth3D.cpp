@@ -166,13 +166,13 @@ inline std::int64_t firstColumn(std::int64_t a, std::int64_t w, std::int64_t Wr)
 // columns that the row's lit span reaches; a smaller copy takes the lit
 // runs of its source row pixel by pixel.
 void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitSpans& spans, LazyRuns& runs, int Wr,
-               int Hr, CopyColumns& cc)
+               int Hr, CopyColumns& cc, std::int64_t c0, std::int64_t c1)
 {
     if (r.w <= 0 || r.h <= 0 || Wr <= 0 || Hr <= 0 || dst.isNull() || src.isNull())
         return;
     const std::int64_t w = r.w, h = r.h;
-    const std::int64_t i0 = std::max<std::int64_t>(0, -std::int64_t(r.x));
-    const std::int64_t i1 = std::min<std::int64_t>(w, std::int64_t(dst.width()) - r.x);
+    const std::int64_t i0 = std::max<std::int64_t>({0, -std::int64_t(r.x), c0 - r.x});
+    const std::int64_t i1 = std::min<std::int64_t>({w, std::int64_t(dst.width()) - r.x, c1 - r.x});
     const std::int64_t j0 = std::max<std::int64_t>(0, -std::int64_t(r.y));
     const std::int64_t j1 = std::min<std::int64_t>(h, std::int64_t(dst.height()) - r.y);
     if (i0 >= i1 || j0 >= j1)
@@ -216,7 +216,7 @@ void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitSpans& 
 }
 
 void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, const std::vector<Rect>& copies, int Wr,
-             int Hr)
+             int Hr, std::pair<int, int> columns = {0, Surface::MaxSide})
 {
     content.picture = Surface();
     if (&depth == &content || &depth == &work) {
@@ -247,7 +247,8 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
     spans.build(depth.image, pixelRgb(colors::Black));
     runs.built = false;
     for (const Rect& r : copies)
-        placeCopy(out, r, depth.image, spans, runs, Wr, Hr, cc);
+        placeCopy(out, r, depth.image, spans, runs, Wr, Hr, cc, columns.first,
+                  std::int64_t(columns.first) + columns.second);
     transparentBlt(out, 0, 0, Wr, Hr, content.image, 0, 0, Wr, Hr, colors::Black);
     std::swap(content.image, work.image);
 }
@@ -277,10 +278,10 @@ std::vector<Rect> depthCopiesHorizantal(int Wr, int H, int W, double depth3D)
 }
 
 void Create3DHorizantal(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H,
-                        double depth3D)
+                        double depth3D, std::pair<int, int> columns)
 {
     const int Wr = work.width();
-    compose(content, depth, work, depthCopiesHorizantal(Wr, H, W, depth3D), Wr, H);
+    compose(content, depth, work, depthCopiesHorizantal(Wr, H, W, depth3D), Wr, H, columns);
 }
 
 void Create3DVertical(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H,

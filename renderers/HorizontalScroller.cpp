@@ -197,7 +197,13 @@ void ShowEffectHorizantal(const RenderContext& ctx, PictureBox& target, PictureB
         horizontalPlace(W, content.width(), stripW, item.StartTxt, item.HorizantalLeftRight, ph.ItemProgress);
 
     clearAndPlaceStrip(content, depth, ctx.horizontal, f, ctx.colorKey, at.x, y0, 0, y0, stripW, h);
-    Create3DHorizantal(content, depth, work, W, H, ctx.Depth3D);
+    // The styles that take the board's window of the picture column by column
+    // read nothing else of it.
+    const int style = item.KeyHorizantal;
+    const bool windowOnly = style == 0 || style == 1 || style == 3 || style == 4 || style == 10 || style == 12
+                            || style == 13;
+    Create3DHorizantal(content, depth, work, W, H, ctx.Depth3D,
+                       windowOnly ? std::pair{at.m, W} : std::pair{0, Surface::MaxSide});
     work.image = content.image;
     drawHorizontalStyle(item.KeyHorizantal, target, work.image, at.x, W, H, at.m, *ctx.corners);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace px;
@@ -66,6 +67,28 @@ TEST(DepthReference, CopiesMatchThePlainRule)
         }
         ASSERT_TRUE(content.image == refContent.image) << "case " << n << " depth " << d;
         ASSERT_TRUE(work.image == refWork.image) << "case " << n << " depth " << d;
+    }
+}
+
+TEST(DepthReference, CopiesLimitedToColumnsMatchInThoseColumns)
+{
+    Lcg g;
+    for (int n = 0; n < 60; ++n) {
+        const int W = 16 + g.next(120), H = 8 + g.next(56);
+        const int Wr = W * 3 / 2;
+        const double d = 5 + g.next(60);
+        PictureBox content(Wr, H), depth(Wr, H), work(Wr, H);
+        content.image = litPicture(g, Wr, H);
+        depth.image = litPicture(g, Wr, H);
+        PictureBox refContent = content, refWork = work;
+        const int x = g.next(Wr / 2 + 1) - 4, w = 1 + g.next(W);
+        Create3DHorizantal(content, depth, work, W, H, d, {x, w});
+        referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(Wr, H, W, d), Wr, H);
+        ASSERT_TRUE(work.image == refWork.image) << "case " << n;
+        for (int y = 0; y < H; ++y)
+            for (int c = std::max(x, 0); c < std::min(x + w, Wr); ++c)
+                ASSERT_EQ(content.image.pixel(c, y), refContent.image.pixel(c, y))
+                    << "case " << n << " at " << c << ", " << y;
     }
 }
 
