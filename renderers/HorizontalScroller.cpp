@@ -38,15 +38,24 @@ void placeColumn(Surface& dst, const Surface& c, int srcX, int i, int y, int h, 
 {
     if (h <= 0)
         return;
-    if (opaque && h == H && &dst != &c) {
-        // An unstretched column: the clipped one-pixel-wide copy, pixel by pixel.
+    if (h == H && &dst != &c) {
+        // An unstretched column: the clipped one-pixel-wide copy, pixel by
+        // pixel, black left out unless opaque.
         if (i < 0 || i >= dst.width() || srcX < 0 || srcX >= c.width())
             return;
         const std::int64_t j0 = std::max<std::int64_t>(0, -std::int64_t(y));
         const std::int64_t j1 = std::min<std::int64_t>({std::int64_t(H), std::int64_t(dst.height()) - y,
                                                         std::int64_t(c.height())});
-        for (std::int64_t j = j0; j < j1; ++j)
-            dst.row(int(y + j))[i] = c.row(int(j))[srcX];
+        if (opaque) {
+            for (std::int64_t j = j0; j < j1; ++j)
+                dst.row(int(y + j))[i] = c.row(int(j))[srcX];
+        } else {
+            for (std::int64_t j = j0; j < j1; ++j) {
+                const Pixel p = c.row(int(j))[srcX];
+                if (p != colors::Black)
+                    dst.row(int(y + j))[i] = p;
+            }
+        }
         return;
     }
     if (opaque)
