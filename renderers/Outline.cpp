@@ -142,44 +142,45 @@ void CreateOutline(PictureBox& layer, PictureBox& work, Pixel key, const LookupT
     if (out.width() != w || out.height() != h)
         out = Surface(w, h);
     if (w > 0 && h > 0) {
-        // The silhouette of every row once, in a table with two marked rows
-        // above and below and two marked columns at both sides.
+        // The silhouette of every row once, with two marked columns at both
+        // sides, kept for the five rows around the row being made: rows
+        // outside the picture and black rows give none, and a row with none
+        // two above and two below is its content over the key.
         const std::size_t stride = std::size_t(w) + 4;
-        thread_local std::vector<Pixel> shadows;
-        shadows.resize(stride * (std::size_t(h) + 4));
-        Pixel* table = shadows.data();
-        std::fill(table, table + 2 * stride, NoShadow);
-        std::fill(table + (std::size_t(h) + 2) * stride, table + (std::size_t(h) + 4) * stride, NoShadow);
+        thread_local std::vector<Pixel> ring;
+        ring.resize(5 * stride);
+        bool ringLit[5] = {};
         const bool standard = standardOutlineTable(tables.OutlineTable);
-        // Black rows give no silhouette; a row with none two above and two
-        // below is its content over the key.
-        thread_local std::vector<std::uint8_t> lit;
-        lit.assign(std::size_t(h) + 4, 0);
-        for (int y = 0; y < h; ++y) {
-            Pixel* row = table + (std::size_t(y) + 2) * stride;
-            const Pixel* in = a.row(y);
-            Pixel any = 0;
-            for (int x = 0; x < w; ++x)
-                any |= in[x];
-            lit[std::size_t(y) + 2] = any != colors::Black;
+        const auto slot = [](int r) { return std::size_t((r + 5) % 5); };
+        const auto makeRow = [&](int r) {
+            Pixel* row = ring.data() + slot(r) * stride;
+            Pixel any = colors::Black;
+            if (r >= 0 && r < h) {
+                const Pixel* in = a.row(r);
+                for (int x = 0; x < w; ++x)
+                    any |= in[x];
+                if (any != colors::Black) {
+                    row[0] = row[1] = row[w + 2] = row[w + 3] = NoShadow;
+                    shadowRow(row + 2, in, w, key, tables.OutlineTable, standard);
+                }
+            }
             if (any == colors::Black)
                 std::fill(row, row + stride, NoShadow);
-            else {
-                row[0] = row[1] = row[w + 2] = row[w + 3] = NoShadow;
-                shadowRow(row + 2, in, w, key, tables.OutlineTable, standard);
-            }
-        }
+            ringLit[slot(r)] = any != colors::Black;
+        };
+        for (int r = -2; r < 2; ++r)
+            makeRow(r);
         for (int y = 0; y < h; ++y) {
+            makeRow(y + 2);
             const Pixel* src = a.row(y);
             Pixel* dst = out.row(y);
-            if (!lit[std::size_t(y)] && !lit[std::size_t(y) + 4]) {
+            if (!ringLit[slot(y - 2)] && !ringLit[slot(y + 2)]) {
                 for (int x = 0; x < w; ++x)
                     dst[x] = src[x] != colors::Black ? src[x] : key;
                 continue;
             }
-            const Pixel* up = table + std::size_t(y) * stride + 2;
-            const Pixel* down = table + (std::size_t(y) + 4) * stride + 2;
-            outlineRow(dst, src, up, down, w, key);
+            outlineRow(dst, src, ring.data() + slot(y - 2) * stride + 2, ring.data() + slot(y + 2) * stride + 2, w,
+                       key);
         }
     }
     layer.picture = Surface();
