@@ -19,15 +19,15 @@
 #include "foundation/ui/SmallDialogs.h"
 #include "foundation/ui/SplashWindow.h"
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
-#include "mainwindow/EditorRegistry.h"
+#include "model/AppState.h"
+#include "model/EditorRegistry.h"
 #include "mainwindow/ui/Frm_Main.h"
 #include "mainwindow/ui/MainFrameHost.h"
 #include "mainwindow/ui/MainPictures.h"
 #include "painter/ui/FRM_InputFile.h"
 #include "painter/ui/Frm_Paint.h"
 #include "pipeline/CardFile.h"
-#include "pipeline/FrameLoop.h"
+#include "pipeline/FrameStack.h"
 #include "pipeline/ui/FrameDriver.h"
 #include "platform/Paths.h"
 #include "platform/ui/WindowPlatform.h"
@@ -62,6 +62,8 @@ int main(int argc, char** argv)
         qWarning("Work folder: %s", qUtf8Printable(pathsError));
     CreateFontList(state);
     UserPreferences prefs = loadUserPreferences(paths);
+    // Clocks, calendars and the card header show today plus the date offset.
+    appState.now = programNow(prefs);
     PictureProvider pictures(pictureOverrideFolders(paths));
     addStartupPictures(pictures);
     addMainWindowPictures(pictures);
@@ -128,7 +130,7 @@ int main(int argc, char** argv)
     });
     registerTextEditors(editors, &pictures, [&] { return static_cast<QWidget*>(mainWindow.get()); });
     std::unique_ptr<MainFrameHost> frameHost;
-    std::unique_ptr<FrameLoop> frameLoop;
+    std::unique_ptr<FrameStack> frameLoop;
     std::unique_ptr<FrameDriver> frameDriver;
     SteadyTickClock tick;
     auto endOfStartup = [&] {
@@ -145,9 +147,9 @@ int main(int argc, char** argv)
         end.openProject = [&](const QString&) { mainWindow->commands().Open_Project(true); };
         end.startFrameLoop = [&] {
             frameHost = std::make_unique<MainFrameHost>(*mainWindow);
-            frameLoop = std::make_unique<FrameLoop>(FrameLoopParts{*frameHost, appState.items, settings,
-                                                                   appState.board, appState.frame,
-                                                                   appState.main.surfaces, state, tick, systemNow()});
+            frameLoop = std::make_unique<FrameStack>(FrameStackParts{
+                *frameHost, appState.items, settings, appState.board, appState.frame, appState.main.surfaces, tick,
+                state.paths, appState.now, state.Str_DesktopPath, {}, DefaultRandomSeed, state.Int_ColorKey});
             mainWindow->setBorderLayer(&frameLoop->layers().borders());
             mainWindow->commands().CreateMajolTable = [&] { frameLoop->CreateMajolTable(); };
             mainWindow->commands().FindFrameRepeat = [&] { frameLoop->FindFrameRepeat(); };

@@ -1,12 +1,13 @@
 // The frame loop: one composition pass in the preview at the largest board
-// sizes, and a whole headless card run of a 20-item project. A preview pass
-// must stay well under one tick of the counter (target: under 1 ms).
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/ItemList.h"
-#include "pipeline/FrameEngine.h"
+// sizes through the program's frame stack, and a whole headless card run of
+// a 20-item project. A preview pass must stay well under one tick of the
+// counter (target: under 1 ms).
+#include "model/BoardLayout.h"
+#include "model/ItemList.h"
+#include "pipeline/FrameStack.h"
 #include "pipeline/HeadlessCardRun.h"
-#include "pipeline/StandIns.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,12 @@
 using namespace px;
 
 namespace {
+
+QString shippedShare()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return shareDirFor(QFileInfo(exe).absolutePath());
+}
 
 // A host that only keeps the selection.
 class QuietHost : public FrameHost {
@@ -38,13 +45,6 @@ private:
     FrameLoopState& frame_;
 };
 
-class NoCalendar : public ClockCalendar {
-public:
-    SolarDate MiladiToShamsi(const QDate&) override { return {1405, 1, 1}; }
-    void FindAzan(const QString&, const QString&, Flag16) override {}
-    AzanHourMinute azan(int, int, int) const override { return {}; }
-};
-
 void BM_PreviewPass(benchmark::State& state)
 {
     const int W = int(state.range(0));
@@ -56,14 +56,13 @@ void BM_PreviewPass(benchmark::State& state)
     MainState main;
     FrameLoopState frame;
     QuietHost host(list, frame);
-    StandInItemRenderers renderers(list, main.surfaces, frame.phases);
-    StandInLayers layers;
-    StandInClockRenderers clocks;
-    NoCalendar calendar;
-    StandInCardOutput card;
+    BoardValues values;
     ManualTickClock tick;
-    FrameEngine engine(FrameEngineParts{host, list, settings, frame, main.surfaces, renderers, layers, clocks,
-                                        calendar, card, tick, fixedNow(QDateTime(QDate(2026, 12, 17), QTime(12, 0)))});
+    QTemporaryDir dir;
+    FrameStack stack(FrameStackParts{host, list, settings, values, frame, main.surfaces, tick,
+                                     Paths::under(dir.path(), shippedShare()),
+                                     fixedNow(QDateTime(QDate(2026, 12, 17), QTime(12, 0))), dir.path()});
+    FrameEngine& engine = stack.engine();
     insertItem(list, main, QStringLiteral("Text  H1"));
     // A lit text strip twice the board's width as the item picture.
     Surface picture(2 * W, H, makePixel(40, 40, 40));

@@ -2,7 +2,7 @@
 // from the shipped pictures, as a pass of the frame loop calls them, at
 // 640 x 64 and 320 x 128. Target: under 1 ms a pass.
 #include "layers/LayerSet.h"
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
 
 #include <QDir>
 #include <QFileInfo>

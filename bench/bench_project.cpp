@@ -1,6 +1,6 @@
 // Saving and opening a project of 100 items with 640 x 64 pictures, next to
 // writing and reading the same bytes as a plain file.
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 #include "platform/FileSystem.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "clock/ClockCalendar.h"
 
-#include "clock/PersianDate.h"
+#include "foundation/PersianDate.h"
 
 namespace px {
 

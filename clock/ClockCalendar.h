@@ -3,7 +3,7 @@
 // Persian date, FindAzan for a place, and one prayer time of the table.
 #include "clock/ClockState.h"
 #include "clock/PrayerTimes.h"
-#include "pipeline/FrameInterfaces.h"
+#include "model/FrameInterfaces.h"
 
 #include <memory>
 

@@ -6,9 +6,9 @@
 #include "clock/ClockPreview.h"
 #include "clock/ClockState.h"
 #include "foundation/Settings.h"
-#include "mainwindow/LstItem.h"
-#include "pipeline/ClockFrames.h"
-#include "pipeline/FrameInterfaces.h"
+#include "model/LstItem.h"
+#include "clock/ClockFrames.h"
+#include "model/FrameInterfaces.h"
 #include "platform/PictureBox.h"
 #include "platform/Time.h"
 

@@ -5,7 +5,7 @@
 // choose the values and call them in the order of a clock kind, because some
 // of them leave a running position that the next one starts from.
 #include "clock/ClockStyles.h"
-#include "pipeline/FrameInterfaces.h"
+#include "model/FrameInterfaces.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The live clock of an item drawn into an emptied clock picture: the preview
 // of the frame loop and of the clock editor.
-#include "pipeline/ClockFrames.h"
-#include "pipeline/FrameInterfaces.h"
+#include "clock/ClockFrames.h"
+#include "model/FrameInterfaces.h"
 
 namespace px {
 

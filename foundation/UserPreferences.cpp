@@ -134,4 +134,11 @@ NowSource withDateOffset(NowSource base, std::int64_t offsetDays)
     return [base = std::move(base), offsetDays] { return base().addDays(offsetDays); };
 }
 
+NowSource programNow(const UserPreferences& prefs, NowSource base)
+{
+    if (!base)
+        base = systemNow();
+    return [&prefs, base = std::move(base)] { return base().addDays(prefs.DateOffsetDays); };
+}
+
 } // namespace px

@@ -58,4 +58,10 @@ std::int64_t stepDateOffset(std::int64_t offsetDays, const QDate& today, int uni
 // A clock that reads `base` moved by the offset in days (time of day kept).
 NowSource withDateOffset(NowSource base, std::int64_t offsetDays);
 
+// The program's clock: `base` (the system time when empty) moved by the
+// offset that `prefs` holds at each reading, so a step of the date arrows
+// shows at once in the clocks, the calendars and the card header. `prefs`
+// must outlive the clock.
+NowSource programNow(const UserPreferences& prefs, NowSource base = {});
+
 } // namespace px

@@ -1,6 +1,6 @@
 // Project files (.VK3): the whole image through the reader.
 #include "FuzzSupport.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 
 PIXORA_FUZZ_INIT
 

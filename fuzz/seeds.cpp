@@ -6,9 +6,9 @@
 #include "foundation/Codec1256.h"
 #include "foundation/Settings.h"
 #include "foundation/UserPreferences.h"
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
+#include "model/ProjectFile.h"
 #include "pipeline/CardFile.h"
 #include "pipeline/FrameList.h"
 #include "platform/FileSystem.h"
@@ -116,6 +116,14 @@ void animations()
     put("fuzz_gif", "late-loop.gif", header(8, 6, colours) + control(4) + looping() + image(3, 2, 4, 3, solid(4, 3, 1))
                                          + control(6) + image(1, 1, 2, 2, solid(2, 2, 2)) + trailer());
     put("fuzz_picture", "two.gif", two);
+    put("fuzz_gif_sheet", "two.gif", two);
+    // Optimised frames: a transparent patch kept, a rectangle cleared, one
+    // put back as it was, and a frame reaching past the screen.
+    const QByteArray field = header(16, 8, colours) + looping() + control(10, 1, -1) + image(0, 0, 16, 8, solid(16, 8, 2));
+    put("fuzz_gif_sheet", "disposals.gif",
+        field + control(10, 0, 0) + image(2, 1, 3, 2, {1, 0, 1, 0, 1, 0}) + control(20, 2, -1)
+            + image(6, 2, 2, 2, solid(2, 2, 1)) + control(30, 3, 0) + image(9, 3, 3, 3, {1, 1, 1, 1, 0, 1, 1, 1, 1})
+            + control(0, 0, -1) + image(14, 6, 4, 4, solid(4, 4, 1)) + trailer());
 
     using namespace avibuild;
     Video v;
@@ -167,6 +175,23 @@ void pictures()
         if (bytes.isEmpty())
             continue;  // a codec this Qt lacks
         put("fuzz_picture", QStringLiteral("small.%1").arg(QString::fromLatin1(format).toLower()), bytes);
+    }
+    // A tagged strip: a bitmap with "VK" in place of "BM".
+    QByteArray strip = encodePicture(Surface(8, 16, makePixel(200, 40, 0)), "BMP");
+    if (strip.size() > 2) {
+        strip[0] = 'V';
+        strip[1] = 'K';
+        put("fuzz_tag_strip", "strip.vkp", strip);
+    }
+    put("fuzz_tag_strip", "plain.bmp", encodePicture(s, "BMP"));
+    Surface tile(6, 3);
+    tile.setPixel(1, 1, makePixel(255, 0, 0));
+    put("fuzz_user_tiles", "tile.bmp", encodePicture(tile, "BMP"));
+    put("fuzz_user_tiles", "tile.png", encodePicture(tile, "PNG"));
+    for (const char* format : {"PNG", "BMP", "JPG", "GIF"}) {
+        const QByteArray bytes = encodePicture(s, format);
+        if (!bytes.isEmpty())
+            put("fuzz_logo", QStringLiteral("logo.%1").arg(QString::fromLatin1(format).toLower()), bytes);
     }
     put("fuzz_codec", "farsi.txt", encode1256(QStringLiteral("افزودن متن 123 ABC")));
     put("fuzz_codec", "latin.txt", QByteArray("Text  H1  "));

@@ -4,14 +4,15 @@
 // loads the selected item's strip from the background folder, sizes the
 // frame window to one window of it and recolours it to the item's LED colour.
 #include "foundation/Settings.h"
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "platform/PictureBox.h"
+
+#include "model/EffectNumbers.h"
 
 #include <QString>
 
 namespace px {
 
-constexpr int BackgroundCount = 58;
 // Background 4 has no file: a blank strip of 2032 windows of 8 rows.
 constexpr int RaysBackground = 4;
 constexpr int RaysStripWidth = 8;

@@ -5,7 +5,7 @@
 // Builders make the pictures when the item's border settings change; the
 // players copy them onto the finished frame once per pass.
 #include "layers/BorderTiles.h"
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "platform/PictureBox.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // use from the folders of `paths` (the user's tile folder below dataDir, the
 // templates below shareDir); without a data folder there are no user tiles.
 #include "layers/BorderFrames.h"
-#include "pipeline/FrameState.h"
+#include "model/FrameState.h"
 #include "platform/Paths.h"
 
 namespace px {

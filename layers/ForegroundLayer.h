@@ -4,14 +4,14 @@
 // halves, birds) moving over the board in front of the item. The fourteen
 // sheets they are cut from lie in the resource folder "ForeGround", one
 // picture file each, named by the sheet's key.
-#include "mainwindow/LstItem.h"
+#include "model/EffectNumbers.h"
+#include "model/LstItem.h"
 #include "platform/PictureBox.h"
 
 #include <QString>
 
 namespace px {
 
-constexpr int ForegroundKinds = 10;
 constexpr int ForegroundSheets = 14;
 
 struct ForegroundSheet {

@@ -4,7 +4,7 @@
 #include "layers/BackgroundStrip.h"
 #include "layers/ForegroundLayer.h"
 #include "layers/SideAnimation.h"
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 
 namespace px {
 

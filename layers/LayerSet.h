@@ -9,10 +9,10 @@
 // from those of the last load.
 #include "foundation/Settings.h"
 #include "layers/BorderLayer.h"
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/ItemList.h"
-#include "pipeline/FrameInterfaces.h"
-#include "pipeline/FrameState.h"
+#include "model/EffectKeys.h"
+#include "model/ItemList.h"
+#include "model/FrameInterfaces.h"
+#include "model/FrameState.h"
 #include "platform/Paths.h"
 
 #include <cstdint>

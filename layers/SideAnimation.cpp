@@ -2,7 +2,7 @@
 
 #include "foundation/LedColor.h"
 #include "foundation/Numeric.h"
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 #include "platform/PictureFile.h"
 
 #include <QDir>

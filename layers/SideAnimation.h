@@ -5,7 +5,7 @@
 // by half a strip. The strips are picture files ("*.OCX") of the gallery
 // folder of the board height.
 #include "foundation/Settings.h"
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "platform/PictureBox.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "mainwindow/Commands.h"
 
 #include "foundation/Strings.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 #include "platform/System.h"
 
 #include <QDir>

@@ -8,9 +8,9 @@
 // While a card file is being created every command that changes the list,
 // the project or the board is refused with a beep (the Ctrl keys and the
 // context menu included); the arrow keys, Home, End and Esc still work.
-#include "mainwindow/AppState.h"
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/EditorRegistry.h"
+#include "model/AppState.h"
+#include "model/BoardLayout.h"
+#include "model/EditorRegistry.h"
 #include "mainwindow/KeyMap.h"
 #include "mainwindow/ListStrip.h"
 #include "mainwindow/MainHost.h"

@@ -6,14 +6,14 @@
 #include "layers/BackgroundStrip.h"
 #include "layers/ForegroundLayer.h"
 #include "layers/LayerSet.h"
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "mainwindow/StripRules.h"
-#include "pipeline/FrameEngine.h"
-#include "pipeline/FrameState.h"
-#include "pipeline/StandIns.h"
+#include "model/BoardLayout.h"
+#include "model/EffectKeys.h"
+#include "model/EffectNumbers.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
+#include "model/StripRules.h"
+#include "pipeline/FrameStack.h"
+#include "model/FrameState.h"
 #include "renderers/ItemRendererSet.h"
 #include "renderers/MaskStrips.h"
 #include "renderers/PageEffects.h"
@@ -147,16 +147,6 @@ Surface sampleCentred(const QString& text, ColorRef colour)
 // ---------------------------------------------------------------------------
 // The frame engine on the sample board, without a window or a card.
 
-class SampleHost final : public FrameHost {
-public:
-    void GotoHomeSelect() override {}
-    void SelectNext() override {}
-    void SHOW_ZOOM() override {}
-    void showCreationPanel(bool) override {}
-    void ShowMessagePicture(int, int) override {}
-    void showRefusal(const QString&) override {}
-};
-
 class NoCalendar final : public ClockCalendar {
 public:
     SolarDate MiladiToShamsi(const QDate&) override { return {}; }
@@ -221,18 +211,18 @@ public:
             sized_ = true;
         }
 
-        SampleHost host;
-        StandInCardOutput card;
+        // The program's frame stack in the preview: it codes nothing, and
+        // the sample items have no clock that would read the calendar.
+        SilentFrameHost host;
         NoCalendar calendar;
-        StandInClockRenderers clocks;
         ManualTickClock tick;
-        ItemRendererSet renderers(ItemRendererParts{list_, board_, values_, m, frame_->phases, RGB(40, 40, 40),
-                                                    DefaultRandomSeed, &masks_, &frame_->flags, QString()});
-        LayerSet layers(LayerContext{list_, board_, frame_->phases, s, paths_});
-        FrameEngine engine(FrameEngineParts{host, list_, board_, *frame_, m, renderers, layers, clocks, calendar, card,
-                                            tick, fixedNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0)))});
+        FrameStackParts parts{host, list_, board_, values_, *frame_, m, tick, paths_,
+                              fixedNow(QDateTime(QDate(2026, 1, 1), QTime(12, 0))), QString()};
+        parts.calendar = &calendar;
+        parts.masks = &masks_;
+        FrameStack stack(std::move(parts));
         for (int pass = 1; pass <= MaxSamplePasses; ++pass) {
-            engine.step();
+            stack.engine().step();
             if (watch(frame_->phases, pass, s.Pic_Show.image))
                 break;
         }
@@ -422,12 +412,12 @@ Surface multiLinePicture(int effect, SampleRig& rig)
 KeyGalleryShape keyGalleryShape(KeyGallery g)
 {
     switch (g) {
-    case KeyGallery::Backgrund: return {59, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::Horizantal: return {16, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::Vertical: return {6, 3, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::Center: return {8, 4, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::MultiLine: return {22, 5, QSize(KeyPictureWidth, KeyPictureHeight)};
-    case KeyGallery::ForeGround: return {11, 6, QSize(KeyPictureWidth, ForegroundPictureHeight)};
+    case KeyGallery::Backgrund: return {BackgroundCount + 1, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::Horizantal: return {HorizontalStyleCount, 6, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::Vertical: return {VerticalStyleCount, 3, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::Center: return {CenterStyleCount, 4, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::MultiLine: return {PageEffectCount, 5, QSize(KeyPictureWidth, KeyPictureHeight)};
+    case KeyGallery::ForeGround: return {ForegroundKinds + 1, 6, QSize(KeyPictureWidth, ForegroundPictureHeight)};
     }
     return {0, 1, QSize()};
 }

@@ -1,6 +1,6 @@
 #include "mainwindow/ListStrip.h"
 
-#include "mainwindow/EffectKeys.h"
+#include "model/EffectKeys.h"
 
 #include <algorithm>
 

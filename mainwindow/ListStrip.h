@@ -3,9 +3,9 @@
 // F + 7 with their labels and thumbnails, the highlight on the selected slot,
 // the scroll bar, the effect tabs of the selected item's kind and the status
 // line. Selecting runs here; the list data itself is the ItemList's.
-#include "mainwindow/AppState.h"
+#include "model/AppState.h"
 #include "mainwindow/MainHost.h"
-#include "mainwindow/StripRules.h"
+#include "model/StripRules.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // What the main window's commands ask of the window they run in: modal
 // questions and dialogs, and notices that something it shows has changed.
 // The window implements it; tests implement it with answers of their own.
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 
 #include <QString>
 

@@ -1,9 +1,11 @@
 #include "painter/GifSplitter.h"
 
 #include "platform/FileSystem.h"
-#include "platform/PictureFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -129,7 +131,108 @@ QByteArray frameFile(const QByteArray& bytes, qsizetype headerLength, qsizetype 
     return file;
 }
 
+GifDisposal disposalOf(std::uint8_t packed)
+{
+    const int method = (packed >> 2) & 7;
+    return method <= 3 ? GifDisposal(method) : GifDisposal::None;
+}
+
+// Decodes a one-frame file as the picture loader does, keeping which pixels
+// are transparent. False when the loader cannot read it.
+bool decodeFrame(const QByteArray& file, GifFrame& frame)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    reader.setAllocationLimit(1100);
+    QImage img;
+    if (!reader.read(&img) || img.isNull() || img.width() > Surface::MaxSide || img.height() > Surface::MaxSide)
+        return false;
+    if (img.format() != QImage::Format_ARGB32)
+        img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    frame.picture = Surface(img.width(), img.height());
+    frame.opaque.clear();
+    const bool alpha = img.hasAlphaChannel();
+    if (alpha)
+        frame.opaque.assign(std::size_t(img.width()) * std::size_t(img.height()), 1);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        Pixel* out = frame.picture.row(y);
+        for (int x = 0; x < img.width(); ++x) {
+            if (alpha && qAlpha(in[x]) == 0) {
+                out[x] = colors::Black;
+                frame.opaque[std::size_t(y) * std::size_t(img.width()) + std::size_t(x)] = 0;
+            } else {
+                out[x] = pixelRgb(in[x]);
+            }
+        }
+    }
+    // A frame without a transparent pixel needs no mask.
+    if (alpha && std::find(frame.opaque.begin(), frame.opaque.end(), 0) == frame.opaque.end())
+        frame.opaque.clear();
+    return true;
+}
+
 } // namespace
+
+GifScreen gifLogicalScreen(const QByteArray& bytes)
+{
+    if (bytes.size() < 10)
+        return {};
+    return {int(word(bytes, 6)), int(word(bytes, 8))};
+}
+
+std::vector<GifImageBlock> gifImageBlocks(const QByteArray& bytes, int maxImages)
+{
+    std::vector<GifImageBlock> images;
+    constexpr qsizetype ScreenEnd = 13;
+    if (bytes.size() < ScreenEnd || !bytes.startsWith("GIF"))
+        return images;
+    const std::uint8_t flags = byteAt(bytes, 10);
+    qsizetype at = ScreenEnd + ((flags & 0x80) ? qsizetype(3) << ((flags & 7) + 1) : 0);
+    // Skips data sub-blocks up to their 00 terminator; false when cut short.
+    const auto skipSubBlocks = [&](qsizetype& pos) {
+        for (;;) {
+            if (pos >= bytes.size())
+                return false;
+            const int n = byteAt(bytes, pos);
+            ++pos;
+            if (n == 0)
+                return true;
+            pos += n;
+        }
+    };
+    bool haveControl = false;
+    GifDisposal pending = GifDisposal::None;
+    while (at < bytes.size() && int(images.size()) < maxImages) {
+        const std::uint8_t b = byteAt(bytes, at);
+        if (b == 0x21) {
+            const std::uint8_t label = byteAt(bytes, at + 1);
+            if (label == 0xF9 && at + 3 < bytes.size()) {
+                haveControl = true;
+                pending = disposalOf(byteAt(bytes, at + 3));
+            }
+            at += 2;
+            if (!skipSubBlocks(at))
+                break;
+        } else if (b == 0x2C) {
+            if (at + 10 > bytes.size())
+                break;
+            images.push_back({at, pending, haveControl});
+            haveControl = false;
+            pending = GifDisposal::None;
+            const std::uint8_t local = byteAt(bytes, at + 9);
+            at += 10 + ((local & 0x80) ? qsizetype(3) << ((local & 7) + 1) : 0);
+            at += 1;  // the LZW minimum code size
+            if (!skipSubBlocks(at))
+                break;
+        } else {
+            break;  // the trailer, or a byte no block starts with
+        }
+    }
+    return images;
+}
 
 qint64 gifPixelBudget(qint64 fileBytes)
 {
@@ -149,8 +252,8 @@ std::vector<QByteArray> gifFrameFiles(const QByteArray& bytes, int maxFiles)
     return files;
 }
 
-std::int16_t SplitAnimatedGifBytes(InputFile& module, const QByteArray& bytes, std::vector<Surface>& frameList,
-                                   GifSplitReport* report)
+std::int16_t SplitAnimatedGifFrames(InputFile& module, const QByteArray& bytes, std::vector<GifFrame>& frameList,
+                                    GifSplitReport* report)
 {
     GifSplitReport local;
     GifSplitReport& rep = report ? *report : local;
@@ -211,12 +314,17 @@ std::int16_t SplitAnimatedGifBytes(InputFile& module, const QByteArray& bytes, s
         }
         rep.decodedPixels += area;
 
-        PictureResult picture = loadPictureFromMemory(file, "GIF");
-        if (!picture.ok()) {
+        GifFrame frame;
+        if (!decodeFrame(file, frame)) {
             ++rep.skippedFrames;  // a piece the loader rejects is left out
             continue;
         }
-        frameList.push_back(std::move(picture.surface));
+        frame.disposal = disposalOf(byteAt(bytes, start + 2));
+        frame.delayMs = int(delay) * 10;
+        frame.left = int(left);
+        frame.top = int(top);
+        frame.descriptorAt = descriptor;
+        frameList.push_back(std::move(frame));
         const std::size_t k = frameList.size();
         module.GifFrameDelay[k] = std::int16_t((std::int32_t(delay) * 10 + 1) % 32000);
         module.GifFrameOffset[k] = {std::int16_t(left % 32000), std::int16_t(top % 32000)};
@@ -225,6 +333,18 @@ std::int16_t SplitAnimatedGifBytes(InputFile& module, const QByteArray& bytes, s
     if (frameList.empty())
         rep.message = QString::fromLatin1(GifRefusal);
     return std::int16_t(frameList.size());
+}
+
+std::int16_t SplitAnimatedGifBytes(InputFile& module, const QByteArray& bytes, std::vector<Surface>& frameList,
+                                   GifSplitReport* report)
+{
+    std::vector<GifFrame> frames;
+    const std::int16_t count = SplitAnimatedGifFrames(module, bytes, frames, report);
+    frameList.clear();
+    frameList.reserve(frames.size());
+    for (GifFrame& f : frames)
+        frameList.push_back(std::move(f.picture));
+    return count;
 }
 
 std::int16_t SplitAnimatedGif(InputFile& module, const QString& path, std::vector<Surface>& frameList,

@@ -46,6 +46,28 @@ constexpr qint64 GifMaxTotalPixels = 64LL * 1024 * 1024;
 // pictures, whatever sizes its blocks claim.
 qint64 gifPixelBudget(qint64 fileBytes);
 
+// What happens to a frame's rectangle before the next frame is drawn: the
+// disposal method of its graphic control extension (4 to 7 are undefined
+// and read as None).
+enum class GifDisposal : std::uint8_t { None = 0, Keep = 1, Background = 2, Previous = 3 };
+
+// A split frame with what the arrays do not hold: which of its pixels are
+// transparent, its disposal, its delay in milliseconds and its position as
+// the file gives them (neither wrapped nor plus one).
+struct GifFrame {
+    Surface picture;
+    std::vector<std::uint8_t> opaque;  // 1 for each opaque pixel, row by row; empty when every pixel is
+    GifDisposal disposal = GifDisposal::None;
+    int delayMs = 0;
+    int left = 0;
+    int top = 0;
+    qsizetype descriptorAt = -1;  // where its image descriptor lies in the file, -1 when none was found
+    bool isOpaque(int x, int y) const
+    {
+        return opaque.empty() || opaque[std::size_t(y) * std::size_t(picture.width()) + std::size_t(x)] != 0;
+    }
+};
+
 // How a split went, beyond the frame count.
 struct GifSplitReport {
     QString message;        // the refusal or read error; empty when the file was split
@@ -62,6 +84,28 @@ std::int16_t SplitAnimatedGif(InputFile& module, const QString& path, std::vecto
                               GifSplitReport* report = nullptr);
 std::int16_t SplitAnimatedGifBytes(InputFile& module, const QByteArray& bytes, std::vector<Surface>& frameList,
                                    GifSplitReport* report = nullptr);
+// The same split, keeping each frame's transparency, disposal and delay.
+std::int16_t SplitAnimatedGifFrames(InputFile& module, const QByteArray& bytes, std::vector<GifFrame>& frameList,
+                                    GifSplitReport* report = nullptr);
+
+// The logical screen of a GIF file (bytes 6 to 9); 0 x 0 when the file is
+// shorter.
+struct GifScreen {
+    int width = 0;
+    int height = 0;
+};
+GifScreen gifLogicalScreen(const QByteArray& bytes);
+
+// The images of a GIF file as its block structure gives them, in order: where
+// each image descriptor lies and the disposal of the graphic control
+// extension before it. The walk stops at the trailer, at a block it does not
+// know or at the end of the bytes; nothing is decoded.
+struct GifImageBlock {
+    qsizetype descriptorAt = 0;
+    GifDisposal disposal = GifDisposal::None;
+    bool hasControl = false;
+};
+std::vector<GifImageBlock> gifImageBlocks(const QByteArray& bytes, int maxImages = GifMaxFrames + 1);
 
 // The one-frame GIF files of `bytes` in order, as the split cuts them: the
 // leading blocks followed by one piece each. Empty when the file is refused.

@@ -1,5 +1,6 @@
 #include "painter/InputFileEditor.h"
 
+#include "painter/GifCompositor.h"
 #include "platform/FileSystem.h"
 
 #include <QFileInfo>
@@ -13,22 +14,6 @@ namespace {
 // The canvas a window opens with.
 constexpr int StartCanvasWidth = 25;
 constexpr int StartCanvasHeight = 22;
-
-// A new load starts on a black canvas of the file's logical screen (bytes
-// 6 to 9), or on the start canvas when the file gives no usable size.
-Surface clearedCanvas(const QByteArray& bytes)
-{
-    if (bytes.size() >= 10) {
-        const auto word = [&](int at) {
-            return int(std::uint8_t(bytes[at])) | int(std::uint8_t(bytes[at + 1])) << 8;
-        };
-        const int w = word(6);
-        const int h = word(8);
-        if (w > 0 && h > 0 && std::int64_t(w) * h <= FrameSheetMaxPixels)
-            return Surface(w, h, colors::Black);
-    }
-    return Surface(StartCanvasWidth, StartCanvasHeight, colors::Black);
-}
 
 } // namespace
 
@@ -67,9 +52,10 @@ InputFileLoad InputFileEditor::loadGifBytes(const QByteArray& bytes, const Sheet
 {
     InputFileLoad result;
     Bol_InputBusy = true;
-    std::vector<Surface> split;  // ImageList_InputGif
+    std::vector<GifFrame> split;  // ImageList_InputGif
     GifSplitReport report;
-    const int count = SplitAnimatedGifBytes(module_, bytes, split, &report);
+    const int count = SplitAnimatedGifFrames(module_, bytes, split, &report);
+    result.splitFrames = count;
     result.skippedFrames = report.skippedFrames;
     result.splitCutShort = report.cutShort;
     if (count <= 0) {
@@ -77,48 +63,51 @@ InputFileLoad InputFileEditor::loadGifBytes(const QByteArray& bytes, const Sheet
         Bol_InputBusy = false;
         return result;
     }
-    CreateAllFrameGif(split, bytes, result, progress);
+    // Each frame over the canvas as the file's disposals leave it, within
+    // the canvas budget.
+    GifCanvases canvases = gifCanvases(bytes, split, gifCanvasBudget(bytes.size()));
+    if (canvases.canvases.empty()) {
+        // A logical screen too large for the budget: the earlier frames stay.
+        result.refusal = QStringLiteral("The animation's picture is too large to show.");
+        Bol_InputBusy = false;
+        return result;
+    }
+    CreateAllFrameGif(split, canvases, result, progress);
     result.loaded = true;
     result.keptFrames = timedFrameCount();
     Bol_InputBusy = false;
     return result;
 }
 
-void InputFileEditor::CreateAllFrameGif(const std::vector<Surface>& split, const QByteArray& bytes,
-                                        InputFileLoad& result, const SheetProgress& progress)
+void InputFileEditor::CreateAllFrameGif(const std::vector<GifFrame>& split, GifCanvases& c, InputFileLoad& result,
+                                        const SheetProgress& progress)
 {
-    const int N = int(split.size());
-    canvas_ = clearedCanvas(bytes);
     composed_.clear();
     timed_.clear();
+    result.timedCut = c.cut;
+    result.composedByReader = c.fromReader;
+    const int N = int(c.canvases.size());
     composed_.reserve(std::size_t(N));
-
-    // The sheet holds at most `cap` timed frames; the composited canvases
-    // stay within the splitter's pixel budget.
-    const int cap = frameSheetCapacity(W_, H_);
-    std::int64_t pixels = 0;
     for (int k = 0; k < N; ++k) {
         if (progress)
             progress(k + 1, N);
-        const GifOffset at = module_.GifFrameOffset[std::size_t(k + 1)];
-        compositeFrame(canvas_, split[std::size_t(k)], at.left, at.top);
-        const std::int64_t area = std::int64_t(canvas_.width()) * canvas_.height();
-        if (pixels + area > GifMaxTotalPixels) {
-            result.timedCut = true;
-            break;
-        }
-        pixels += area;
-        Surface red = canvas_;
+        Surface red = std::move(c.canvases[std::size_t(k)]);
         toRed(red);
         composed_.push_back(std::move(red));
     }
-    const std::span<const std::int16_t> delays(module_.GifFrameDelay.data() + 1, composed_.size());
-    TimedFrames t = expandTimedFrames(delays, cap);
+    // The sheet holds at most `cap` timed frames.
+    std::vector<int> delays;
+    delays.reserve(composed_.size());
+    for (std::size_t k = 0; k < composed_.size(); ++k)
+        delays.push_back(split[k].delayMs);
+    TimedFrames t = expandTimedFrames(delays, frameSheetCapacity(W_, H_));
     timed_ = std::move(t.frames);
     result.timedCut = result.timedCut || t.cut;
     // Split frames that no timed frame shows are not kept.
     const int used = timed_.empty() ? 0 : timed_.back() + 1;
     composed_.resize(std::size_t(used));
+    if (!composed_.empty())
+        canvas_ = composed_.back();
 }
 
 Surface InputFileEditor::CreateDeformeh() const

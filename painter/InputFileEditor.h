@@ -4,7 +4,8 @@
 // repeated by their delays into timed frames, previewed fitted to the board
 // (one of four ways, or negative), and on closing laid out as the item's
 // frame sheet with its frame count.
-#include "painter/FrameSheet.h"
+#include "model/FrameSheet.h"
+#include "painter/GifCompositor.h"
 #include "painter/GifSplitter.h"
 
 #include <QByteArray>
@@ -24,10 +25,12 @@ constexpr int InputPreviewHeight = 295;
 struct InputFileLoad {
     bool loaded = false;       // the timed frames were replaced
     QString refusal;           // the splitter's refusal or a read error; nothing changed
+    int splitFrames = 0;       // frames the splitter gave
     int skippedFrames = 0;     // pieces of the file that held no picture
     bool splitCutShort = false;  // the file held more than the splitter takes
     int keptFrames = 0;        // timed frames kept
-    bool timedCut = false;     // the animation was cut at what a sheet holds
+    bool timedCut = false;     // the animation was cut at what a sheet or the pixel budget holds
+    bool composedByReader = false;  // the picture reader composited the frames
 };
 
 // What closing hands back.
@@ -79,7 +82,7 @@ public:
     bool Bol_InputBusy = false;
 
 private:
-    void CreateAllFrameGif(const std::vector<Surface>& split, const QByteArray& bytes, InputFileLoad& result,
+    void CreateAllFrameGif(const std::vector<GifFrame>& split, GifCanvases& canvases, InputFileLoad& result,
                            const SheetProgress& progress);
 
     int W_;

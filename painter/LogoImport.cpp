@@ -1,6 +1,9 @@
 #include "painter/LogoImport.h"
 
 #include "painter/PaintDocument.h"
+#include "platform/PictureFile.h"
+
+#include <QImageReader>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +11,30 @@
 #include <cstdint>
 
 namespace px {
+
+LogoPicture readLogoPicture(const QString& path)
+{
+    LogoPicture f;
+    const auto tooLarge = [](qint64 w, qint64 h) {
+        return w > Surface::MaxSide || h > Surface::MaxSide || w * h > LogoLimits::MaxPixels;
+    };
+    const QSize size = QImageReader(path).size();
+    if (size.isValid() && tooLarge(size.width(), size.height())) {
+        f.error = LogoFileError::TooLarge;
+        return f;
+    }
+    PictureResult r = loadPicture(path);
+    if (!r.ok() || r.surface.isNull()) {
+        f.error = LogoFileError::NotPicture;
+        return f;
+    }
+    if (tooLarge(r.surface.width(), r.surface.height())) {
+        f.error = LogoFileError::TooLarge;
+        return f;
+    }
+    f.picture = std::move(r.surface);
+    return f;
+}
 
 namespace {
 

@@ -5,6 +5,8 @@
 // edited picture's size.
 #include "platform/Surface.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace px {
@@ -16,6 +18,17 @@ constexpr int MinPlaced = 5;      // the placed picture is never smaller
 // A picture file beyond this many pixels is refused (about 256 MB of pixels).
 constexpr long long MaxPixels = 64LL * 1024 * 1024;
 } // namespace LogoLimits
+
+// A logo picture file read for the import: the picture, or why not. A file
+// whose claimed or decoded size is beyond Surface::MaxSide on a side or
+// LogoLimits::MaxPixels in all is too large; the claimed size is checked
+// before anything is decoded.
+enum class LogoFileError { None, TooLarge, NotPicture };
+struct LogoPicture {
+    Surface picture;
+    LogoFileError error = LogoFileError::None;
+};
+LogoPicture readLogoPicture(const QString& path);
 
 // The preview factor of a LW x LH picture in a BW x BH box: the largest of
 // 1.00, 0.99, 0.98 ... at which the picture fits in both directions; for a

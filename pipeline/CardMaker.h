@@ -5,7 +5,7 @@
 #include "foundation/Settings.h"
 #include "pipeline/CardFile.h"
 #include "pipeline/Encoders.h"
-#include "pipeline/FrameInterfaces.h"
+#include "model/FrameInterfaces.h"
 
 namespace px {
 

@@ -15,8 +15,8 @@
 #include "foundation/BoardValues.h"
 #include "foundation/Settings.h"
 #include "pipeline/FrameList.h"
-#include "pipeline/FramePlan.h"
-#include "pipeline/ModuleTables.h"
+#include "model/FramePlan.h"
+#include "foundation/ModuleTables.h"
 #include "platform/Surface.h"
 
 #include <cstdint>

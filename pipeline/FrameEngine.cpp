@@ -1,7 +1,7 @@
 #include "pipeline/FrameEngine.h"
 
 #include "foundation/Numeric.h"
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 
 namespace px {
 

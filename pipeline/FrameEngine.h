@@ -9,11 +9,11 @@
 // the clock layer and the clock tables, so a card made twice from the same
 // project with the same "now" is the same byte for byte.
 #include "foundation/Settings.h"
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "pipeline/ClockFrames.h"
-#include "pipeline/FrameInterfaces.h"
-#include "pipeline/FrameState.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
+#include "clock/ClockFrames.h"
+#include "model/FrameInterfaces.h"
+#include "model/FrameState.h"
 #include "platform/Time.h"
 
 #include <cstdint>

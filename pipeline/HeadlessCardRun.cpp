@@ -1,16 +1,12 @@
 #include "pipeline/HeadlessCardRun.h"
 
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/StripRules.h"
+#include "model/BoardLayout.h"
+#include "model/EffectKeys.h"
+#include "model/StripRules.h"
 #include "pipeline/CardFile.h"
 #include "pipeline/CardMaker.h"
-#include "clock/ClockCalendar.h"
-#include "clock/ClockPainter.h"
 #include "pipeline/FrameEngine.h"
-#include "pipeline/StandIns.h"
-#include "layers/LayerSet.h"
-#include "renderers/ItemRendererSet.h"
+#include "pipeline/FrameStack.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
@@ -121,19 +117,11 @@ QString boardError(const TabloSettings& s)
     return QStringLiteral("The board has no usable size (%1 x %2).").arg(s.Width).arg(s.Height);
 }
 
-// The layers read the strips, foregrounds and side animations from the
-// resource folder of the given folders, else from the program's own.
-Paths layerPaths(Paths paths)
-{
-    if (paths.shareDir.isEmpty() && QCoreApplication::instance())
-        paths.shareDir = shareDirFor(QCoreApplication::applicationDirPath());
-    return paths;
-}
-
-// Everything a run without a window needs around the frame engine: the
-// board values and code tables, the main window's pictures and a host, the
-// renderers, layers and calendar (the program's, or the caller's), the card
-// output into a folder and a tick clock that never moves.
+// Everything a run without a window needs around the frame stack: its own
+// copy of the board with the values and code tables the card command
+// refreshes, the main window's pictures and a host, and a tick clock that
+// never moves. The folders are the user's unless the caller gives others,
+// so the tiles made in the tile editor draw as in the program.
 struct HeadlessRun {
     struct Choices {
         ItemRenderers* renderers = nullptr;
@@ -147,48 +135,28 @@ struct HeadlessRun {
     };
 
     HeadlessRun(ItemList& list, const TabloSettings& boardSettings, const Choices& c)
-        : settings(boardSettings), code(std::make_unique<CodeState>()), main(std::make_unique<MainState>()),
-          frame(std::make_unique<FrameLoopState>()), host(list, *main, *frame, *code),
-          itemRenderers(ItemRendererParts{list, settings, values, main->surfaces, frame->phases, RGB(40, 40, 40),
-                                          c.randomSeed, nullptr, &frame->flags, maskFolderIn(layerPaths(c.paths))}),
-          layerSet(LayerContext{list, settings, frame->phases, frame->surfaces, layerPaths(c.paths)}),
-          clockStyles(c.clocks ? ClockStyleSet() : ClockStyleSet::load(clockStyleFolder(layerPaths(c.paths)))),
-          clockPainter(clockStyles, clockRender), now(fixedNow(c.now))
+        : settings(boardSettings), main(std::make_unique<MainState>()), frame(std::make_unique<FrameLoopState>()),
+          stack(FrameStackParts{host, list, settings, values, *frame, main->surfaces, tick,
+                                resolveRunPaths(c.paths), fixedNow(c.now), c.outDir, {}, c.randomSeed,
+                                RGB(40, 40, 40), c.renderers, c.layers, c.clocks, c.calendar}),
+          host(list, *main, *frame, stack.code())
     {
-        prepareCardRun(settings, values, tables, *code);
-        host.listSizes = [this] { return layerSet.effectListSizes(); };
-        if (!c.calendar) {
-            paths = c.paths.cacheDir.isEmpty() ? Paths::forUser() : c.paths;
-            azanCalendar.emplace(clockState, ovghat, *paths);
-        }
-        card = std::make_unique<EncoderCardOutput>(settings, values, tables, *code, c.outDir, now);
-        engine = std::make_unique<FrameEngine>(FrameEngineParts{
-            host, list, settings, *frame, main->surfaces, c.renderers ? *c.renderers : itemRenderers,
-            c.layers ? *c.layers : layerSet, c.clocks ? *c.clocks : clockPainter,
-            c.calendar ? *c.calendar : *azanCalendar, *card, tick, now});
+        prepareCardRun(settings, values, stack.tables(), stack.code());
+        host.listSizes = [this] { return stack.layers().effectListSizes(); };
         sizeWorkPictures(frame->surfaces, settings.Width, settings.Height);
     }
 
+    CodeState& code() { return stack.code(); }
+    FrameEngine& engine() { return stack.engine(); }
+    CardOutput& card() { return stack.card(); }
+
     TabloSettings settings;
     BoardValues values;
-    CodeTables tables;
-    std::unique_ptr<CodeState> code;
     std::unique_ptr<MainState> main;
     std::unique_ptr<FrameLoopState> frame;
-    HeadlessHost host;
-    ItemRendererSet itemRenderers;
-    LayerSet layerSet;
-    ClockStyleSet clockStyles;
-    ClockRenderState clockRender;
-    ClockPainter clockPainter;
-    ClockState clockState;
-    std::unique_ptr<clsOvghatSharee> ovghat;
-    std::optional<Paths> paths;
-    std::optional<CoreClockCalendar> azanCalendar;
-    NowSource now;
-    std::unique_ptr<EncoderCardOutput> card;
     ManualTickClock tick;
-    std::unique_ptr<FrameEngine> engine;
+    FrameStack stack;
+    HeadlessHost host;
 };
 
 } // namespace
@@ -216,16 +184,16 @@ CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, con
 
     // The start pass (a preview pass that ends with the request), then the run.
     frame.flags.Bol_CrateCode_Start = FlagTrue;
-    run.engine->step();
+    run.engine().step();
     ++result.passes;
-    while (run.engine->creating() && result.passes < options.passLimit) {
-        run.engine->step();
+    while (run.engine().creating() && result.passes < options.passLimit) {
+        run.engine().step();
         ++result.passes;
     }
-    result.frames = run.code->Int_FrameCodeCount();
+    result.frames = run.code().Int_FrameCodeCount();
     result.framesPerItem = run.host.framesPerItem;
-    if (run.engine->creating()) {
-        AbortMMCFile(*run.code);
+    if (run.engine().creating()) {
+        AbortMMCFile(run.code());
         result.error = QStringLiteral("The run was stopped after %1 passes; no card was written.").arg(result.passes);
     } else if (!run.host.refusals.isEmpty()) {
         result.error = run.host.refusals.join(QLatin1Char('\n'));
@@ -258,10 +226,10 @@ QString playItem(ItemList& list, const TabloSettings& boardSettings, const PlayO
         // As the run's start pass leaves it, but on this item.
         frame.flags.Bol_CrateCode = FlagTrue;
         frame.flags.Bol_PlaneToggle = FlagFalse;
-        run.card->beginRun();
+        run.card().beginRun();
     }
     for (int n = 1; n <= options.frames; ++n) {
-        run.engine->step();
+        run.engine().step();
         if (!run.host.refusals.isEmpty())
             return run.host.refusals.join(QLatin1Char('\n'));
         const bool ended = frame.phases.ItemProgress == EndOfItem;

@@ -4,12 +4,12 @@
 // the card file is written into a folder. Used by pixora-tool make-card, the
 // tests and the benchmarks.
 #include "foundation/Settings.h"
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
 #include "foundation/BoardValues.h"
 #include "platform/Paths.h"
-#include "pipeline/FrameInterfaces.h"
+#include "model/FrameInterfaces.h"
 #include "pipeline/FrameList.h"
-#include "pipeline/ModuleTables.h"
+#include "foundation/ModuleTables.h"
 #include "renderers/RandomSource.h"
 
 #include <QDateTime>

@@ -3,11 +3,10 @@
 // current page (and for two effects the previous one) into the content and
 // depth pictures as a function of the phase of the page period, and the mask
 // overlay that effects 14 to 18 lay over the finished item layer.
+#include "model/EffectNumbers.h"
 #include "renderers/RenderContext.h"
 
 namespace px {
-
-constexpr int PageEffectCount = 22;
 
 // The transition length d of effect e.
 int pageTransition(int e);

@@ -5,8 +5,8 @@
 // perspective warp, the random source and the mask strips. A renderer reads
 // nothing else: no window, no global.
 #include "foundation/Settings.h"
-#include "mainwindow/LstItem.h"
-#include "pipeline/FrameState.h"
+#include "model/LstItem.h"
+#include "model/FrameState.h"
 #include "renderers/BlinkFrames.h"
 #include "renderers/Perspective.h"
 #include "renderers/RandomSource.h"

@@ -5,7 +5,7 @@
 // (platform/Surface.h): a rectangle outside a picture is clipped, a zero or
 // negative size draws nothing, and a stretched copy repeats or drops pixels
 // by the one rule written there.
-#include "pipeline/FrameState.h"
+#include "model/FrameState.h"
 #include "platform/PictureBox.h"
 #include "renderers/RenderContext.h"
 

@@ -8,6 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-dejavu-core fonts-liberation2
+  # The Persian face that draws Farsi and Arabic text whose stored face is not
+  # installed, and the Persian clock digits: Persian forms of 4, 5, 6 and 7
+  # (Arabic digits keep their Arabic forms) and a compact line.
+  fonts-freefarsi
   shared-mime-info desktop-file-utils xdg-utils
   xvfb xauth imagemagick
   # xdg-mime answers from the shared MIME database through `mimetype` when no
@@ -15,6 +19,9 @@ packages=(
   libfile-mimeinfo-perl
   # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
+  # A common GIF optimiser: the input-file tests composite the optimised
+  # animations it writes.
+  gifsicle
 )
 
 missing=()

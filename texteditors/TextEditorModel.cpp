@@ -292,15 +292,17 @@ bool TextEditorModel::dragMove(double y)
     return true;
 }
 
-QString TextEditorModel::drawFace() const
+DrawingFace TextEditorModel::drawFace() const
 {
-    return drawingFamily(face, text, env_.fonts);
+    return drawingFace(face, text, env_.fonts);
 }
 
 FontSpec TextEditorModel::drawFont() const
 {
+    const DrawingFace d = drawFace();
     FontSpec f;
-    f.family = drawFace();
+    f.family = d.family;
+    f.line = d.line;
     f.pointSize = drawSize;
     f.bold = bold;
     f.italic = italic;

@@ -8,10 +8,10 @@
 //
 // The window forwards every event here and shows preview(); a test drives
 // the same calls without a display.
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "platform/Surface.h"
 #include "platform/TextDrawing.h"
-#include "texteditors/LastTextFont.h"
+#include "model/LastTextFont.h"
 #include "texteditors/TextPicture.h"
 
 #include <QString>
@@ -119,8 +119,9 @@ public:
     bool dragging() const { return dragging_; }
 
     // --- Rendering ---------------------------------------------------------
-    // The face the glyphs are drawn with.
-    QString drawFace() const;
+    // The face the glyphs are drawn with: the chosen face, or the substitute
+    // (with its compact line) of a face that is not installed.
+    DrawingFace drawFace() const;
     FontSpec drawFont() const;
     // The text picture (Pic_Show_Text) and the editor's picture (PicDeforme).
     Surface textPicture(bool finalRender) const;

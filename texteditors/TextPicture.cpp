@@ -2,7 +2,7 @@
 
 #include "foundation/LedColor.h"
 #include "foundation/Numeric.h"
-#include "texteditors/LastTextFont.h"
+#include "model/LastTextFont.h"
 
 #include <algorithm>
 #include <array>
@@ -206,36 +206,46 @@ bool hasArabicScript(const QString& text)
 
 } // namespace
 
-QString drawingFamily(const QString& face, const QString& text, const QStringList& installed)
+DrawingFace drawingFace(const QString& face, const QString& text, const QStringList& installed)
 {
     for (const QString& f : installed)
         if (!f.isEmpty() && f.compare(face, Qt::CaseInsensitive) == 0)
-            return f;
-    static const QStringList arabic = {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic"),
-                                       QStringLiteral("Noto Kufi Arabic"), QStringLiteral("DejaVu Sans")};
-    static const QStringList latin = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                                      QStringLiteral("Noto Sans")};
-    for (const QString& candidate : hasArabicScript(text) ? arabic : latin)
-        if (installed.contains(candidate, Qt::CaseInsensitive))
-            return candidate;
-    return face;
+            return {f, LineFit::Natural};
+    DrawingFace d;
+    d.line = hasArabicScript(text) ? LineFit::CompactArabic : LineFit::CompactLatin;
+    d.family = substituteFace(d.line, installed);
+    if (d.family.isEmpty())
+        d.family = face;
+    return d;
 }
 
 double startSizeFor(const LastTextFont& last, const QStringList& installed, const TextDrawer& drawer, int height)
 {
     if (last.remembered || installed.contains(last.face, Qt::CaseInsensitive) || height <= 0)
         return last.size;
-    // Both scripts' defaults must fit: Farsi with Latin letters and digits.
-    static const QString sample = QStringLiteral("\u0633\u0644\u0627\u0645 Hg 19");
-    FontSpec f;
-    f.family = drawingFamily(last.face, sample, installed);
-    f.bold = last.bold;
-    f.italic = last.italic;
-    for (int size = int(last.size); size > 8; --size) {
-        f.pointSize = size;
-        if (drawer.measure(sample, f).height <= height)
+    // Both scripts' substitutes must fit: Farsi, and Latin letters.
+    static const std::array<QString, 2> samples = {QStringLiteral("\u0633\u0644\u0627\u0645 19"),
+                                                   QStringLiteral("Hg 19")};
+    const auto fits = [&](double size) {
+        for (const QString& sample : samples) {
+            const DrawingFace d = drawingFace(last.face, sample, installed);
+            FontSpec f;
+            f.family = d.family;
+            f.line = d.line;
+            f.bold = last.bold;
+            f.italic = last.italic;
+            f.pointSize = size;
+            if (drawer.measure(sample, f).height > height)
+                return false;
+        }
+        return true;
+    };
+    const int start = int(roundHalfEven(last.size));
+    if (fits(start))
+        return last.size;
+    for (int size = start - 1; size > 8; --size)
+        if (fits(size))
             return size;
-    }
     return 8;
 }
 

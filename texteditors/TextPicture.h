@@ -96,9 +96,15 @@ Surface zoomPreview(const Surface& picture, int Z);
 // most 255 (a byte). Empty when that is below 8.
 QStringList fontSizeList(int H);
 
-// The face to draw with. An installed face draws as itself; a face that is
-// not installed is drawn with a default that covers the text's script (an
-// Arabic-script Noto face for Farsi and Arabic, a Latin face otherwise).
-QString drawingFamily(const QString& face, const QString& text, const QStringList& installed);
+// The face that draws a stored face. An installed face draws as itself with
+// its own line. A face that is not installed stays the stored face and is
+// drawn with a substitute that covers the text's script (the Persian face
+// for Farsi and Arabic, a Latin face otherwise), with a compact line.
+struct DrawingFace {
+    QString family;
+    LineFit line = LineFit::Natural;
+    bool substitute() const { return line != LineFit::Natural; }
+};
+DrawingFace drawingFace(const QString& face, const QString& text, const QStringList& installed);
 
 } // namespace px

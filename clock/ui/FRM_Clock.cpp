@@ -2,9 +2,9 @@
 
 #include "foundation/Strings.h"
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
-#include "mainwindow/EditorRegistry.h"
-#include "pipeline/ModuleTables.h"
+#include "model/AppState.h"
+#include "model/EditorRegistry.h"
+#include "foundation/ModuleTables.h"
 #include "platform/PictureFile.h"
 
 #include <QButtonGroup>
@@ -432,7 +432,7 @@ void openClockEditor(AppState& app, int index, ClockServices& services, const Ed
     if (index < 0 || index >= app.items.count())
         return;
     ClockEditorContext context{services.clock, services.calendar, services.painter, clockStepFor(app.settings),
-                               systemNow()};
+                               app.now ? app.now : systemNow()};
     FRM_Clock window(context, app.items.record(index), app.settings, app.items.picture(index), owner);
     const EditorFunction* centred = editors ? editors->editor(ItemKind::TextC) : nullptr;
     if (centred) {

@@ -1,6 +1,6 @@
 #include "foundation/ui/SettingsDialog.h"
 
-#include "clock/PersianDate.h"
+#include "foundation/PersianDate.h"
 #include "foundation/DialogLayouts.h"
 #include "foundation/ModuleGridPreview.h"
 #include "foundation/Settings.h"

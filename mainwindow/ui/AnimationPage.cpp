@@ -1,7 +1,7 @@
 #include "mainwindow/ui/AnimationPage.h"
 
 #include "foundation/Strings.h"
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 #include "mainwindow/KeyGalleries.h"
 #include "mainwindow/ui/Frm_Main.h"
 #include "platform/PictureFile.h"

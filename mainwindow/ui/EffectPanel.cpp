@@ -1,6 +1,6 @@
 #include "mainwindow/ui/EffectPanel.h"
 
-#include "mainwindow/AppState.h"
+#include "model/AppState.h"
 #include "mainwindow/ui/EffectPages.h"
 #include "mainwindow/ui/EffectPanelPage.h"
 

@@ -3,8 +3,8 @@
 // shown at a time (the tab Int_Tab_Select). Every change a page hands over is
 // stored into the selected item through the effect rules; when the rule asks
 // for it, every page is loaded again from the record (SetALL_EffectKey).
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/StripRules.h"
+#include "model/EffectKeys.h"
+#include "model/StripRules.h"
 #include "mainwindow/ui/EffectPanelPictures.h"
 
 #include <QWidget>

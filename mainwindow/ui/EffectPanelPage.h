@@ -4,8 +4,8 @@
 // every change to the panel through `store`. A page never writes the record
 // itself; the panel stores through the effect rules (EffectKeys) and, when
 // the rule asks for it, reloads every page from the record.
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/LstItem.h"
+#include "model/EffectKeys.h"
+#include "model/LstItem.h"
 
 #include <QWidget>
 

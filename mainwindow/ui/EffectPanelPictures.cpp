@@ -1,7 +1,7 @@
 #include "mainwindow/ui/EffectPanelPictures.h"
 
 #include "foundation/Strings.h"
-#include "mainwindow/EffectKeys.h"
+#include "model/EffectKeys.h"
 #include "mainwindow/KeyGalleries.h"
 #include "platform/Paths.h"
 #include "platform/PictureFile.h"

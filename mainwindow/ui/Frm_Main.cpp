@@ -1,7 +1,7 @@
 #include "mainwindow/ui/Frm_Main.h"
 
 #include "foundation/Strings.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 #include "mainwindow/ui/AnimationPage.h"
 #include "mainwindow/ui/EffectPanel.h"
 #include "mainwindow/ui/FramePage.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the frame loop sees it: selection through the list
 // strip, the magnified preview, the card-creation panel and the messages.
-#include "pipeline/FrameInterfaces.h"
+#include "model/FrameInterfaces.h"
 
 namespace px {
 

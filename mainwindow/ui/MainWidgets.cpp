@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "mainwindow/StripRules.h"
+#include "model/StripRules.h"
 
 #include <QEvent>
 #include <QLabel>

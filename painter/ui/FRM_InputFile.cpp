@@ -2,7 +2,7 @@
 
 #include "foundation/Strings.h"
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
+#include "model/AppState.h"
 #include "platform/PictureFile.h"
 #include "platform/System.h"
 

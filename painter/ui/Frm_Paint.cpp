@@ -159,23 +159,18 @@ QString paintText(const char* key, int lang)
 LogoFile readLogoFile(const QString& path, int lang)
 {
     LogoFile f;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > Surface::MaxSide || size.height() > Surface::MaxSide
-                           || std::int64_t(size.width()) * size.height() > LogoLimits::MaxPixels)) {
+    LogoPicture read = readLogoPicture(path);
+    switch (read.error) {
+    case LogoFileError::None:
+        f.picture = std::move(read.picture);
+        break;
+    case LogoFileError::TooLarge:
         f.error = paintText("TooLarge", lang);
-        return f;
-    }
-    PictureResult r = loadPicture(path);
-    if (!r.ok() || r.surface.isNull()) {
+        break;
+    case LogoFileError::NotPicture:
         f.error = paintText("NotPicture", lang);
-        return f;
+        break;
     }
-    if (std::int64_t(r.surface.width()) * r.surface.height() > LogoLimits::MaxPixels) {
-        f.error = paintText("TooLarge", lang);
-        return f;
-    }
-    f.picture = std::move(r.surface);
     return f;
 }
 

@@ -3,7 +3,7 @@
 // list. It shows each coded frame at board size in its middle, the "Time Set"
 // check box whose state goes into the card header, and while the card file
 // is written the label "Save 3DMMC File" with a progress bar.
-#include "pipeline/FrameState.h"
+#include "model/FrameState.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "clock/ClockEditor.h"
 #include "clock/ClockPainter.h"
 #include "clock/MarkedStyles.h"
-#include "clock/PersianDate.h"
+#include "foundation/PersianDate.h"
 
 #include <QDateTime>
 

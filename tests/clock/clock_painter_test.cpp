@@ -1,6 +1,6 @@
 #include "clock/ClockPainter.h"
 #include "clock/MarkedStyles.h"
-#include "pipeline/ClockFrames.h"
+#include "clock/ClockFrames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "clock/PersianDate.h"
+#include "foundation/PersianDate.h"
 
 #include <QDate>
 

@@ -2,8 +2,8 @@
 
 #include "clock/ClockEditorRig.h"
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
-#include "mainwindow/EditorRegistry.h"
+#include "model/AppState.h"
+#include "model/EditorRegistry.h"
 #include "platform/System.h"
 
 #include <QApplication>

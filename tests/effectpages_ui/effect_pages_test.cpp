@@ -4,7 +4,7 @@
 #include "foundation/ui/WindowHelpers.h"
 #include "layers/BorderLayer.h"
 #include "layers/ui/FRM_Frame.h"
-#include "mainwindow/EffectKeys.h"
+#include "model/EffectKeys.h"
 #include "mainwindow/ui/AnimationPage.h"
 #include "mainwindow/ui/FramePage.h"
 #include "mainwindow/ui/Frm_Main.h"

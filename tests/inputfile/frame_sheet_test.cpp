@@ -1,4 +1,4 @@
-#include "painter/FrameSheet.h"
+#include "model/FrameSheet.h"
 
 #include "foundation/Numeric.h"
 
@@ -104,54 +104,46 @@ TEST(FrameSheet, NegativeSheetTurnsEmptyCellsRed)
     EXPECT_EQ(sheet.pixel(0, 16), colors::Black);        // frame 509 in column 0 of row 1
 }
 
-TEST(FrameSheet, TimedFramesRepeatByTheShortestDelay)
+TEST(FrameSheet, TimedFramesRepeatByTheNearestWholeNumberOfShortestDelays)
 {
     struct Row {
-        std::vector<std::int16_t> delays;
+        std::vector<int> delays;  // milliseconds
         std::vector<int> frames;
         int unit;
     };
     const Row rows[] = {
-        {{101, 101, 303}, {0, 1, 2, 2, 2}, 101},
-        {{1, 1, 1}, {0, 1, 2}, 1},
-        {{250, 101}, {0, 0, 1}, 101},        // 250 / 101 = 2.47: two units
-        {{0, -5, 3}, {0, 1, 2, 2, 2}, 1},   // delays below 1 count as 1
+        {{100, 100, 300}, {0, 1, 2, 2, 2}, 100},
+        {{0, 0}, {0, 1}, 1},                 // no delay: one entry each
+        {{10, 10, 10}, {0, 1, 2}, 10},
+        {{240, 100}, {0, 0, 1}, 100},        // 2.4 units: two
+        {{250, 100}, {0, 0, 0, 1}, 100},     // 2.5 units: three
+        {{260, 100}, {0, 0, 0, 1}, 100},
+        {{40, 100}, {0, 1, 1, 1}, 40},       // 2.5 units, halves up
+        {{70, 100}, {0, 1}, 70},             // 1.43 units: one
+        {{0, 30}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 1},
     };
     for (const Row& r : rows) {
         const TimedFrames t = expandTimedFrames(r.delays, 1000);
-        EXPECT_EQ(t.frames, r.frames);
+        EXPECT_EQ(t.frames, r.frames) << r.delays[0] << ", " << r.delays[1];
         EXPECT_EQ(t.unit, r.unit);
         EXPECT_FALSE(t.cut);
     }
-    // Delays of 1 and 1001 ms: the second frame is repeated 1001 times.
-    const std::vector<std::int16_t> long_{2, 1002};
-    const TimedFrames t = expandTimedFrames(long_, FrameSheetMaxFrames);
-    EXPECT_EQ(t.frames.size(), 1u + 501u);
-    const std::vector<std::int16_t> ms{1, 1001};
+    // Delays of 10 and 655350 ms (the largest a file gives): the cap cuts
+    // the list.
+    const std::vector<int> longest{10, 655350};
+    const TimedFrames t = expandTimedFrames(longest, FrameSheetMaxFrames);
+    EXPECT_EQ(t.frames.size(), std::size_t(FrameSheetMaxFrames));
+    EXPECT_TRUE(t.cut);
+    const std::vector<int> ms{1, 1001};
     EXPECT_EQ(expandTimedFrames(ms, FrameSheetMaxFrames).frames.size(), 1002u);
-    // The cap cuts the list.
     const TimedFrames cut = expandTimedFrames(ms, 300);
     EXPECT_EQ(cut.frames.size(), 300u);
     EXPECT_TRUE(cut.cut);
     EXPECT_TRUE(expandTimedFrames({}, 10).frames.empty());
 }
 
-TEST(FrameSheet, FramesCompositeAtTheirOffsets)
+TEST(FrameSheet, RedAndNegativeRed)
 {
-    Surface canvas(4, 4, colors::Black);
-    compositeFrame(canvas, Surface(8, 6, Red), 0, 0);  // at (0, 0): the canvas becomes the frame
-    EXPECT_EQ(canvas.width(), 8);
-    EXPECT_EQ(canvas.height(), 6);
-    const Pixel green = makePixel(0, 255, 0);
-    compositeFrame(canvas, Surface(3, 2, green), 6, 5);  // clipped at the canvas's edge
-    EXPECT_EQ(canvas.width(), 8);
-    EXPECT_EQ(canvas.pixel(6, 5), green);
-    EXPECT_EQ(canvas.pixel(7, 5), green);
-    EXPECT_EQ(canvas.pixel(5, 5), Red);
-    EXPECT_EQ(canvas.pixel(6, 4), Red);
-    compositeFrame(canvas, Surface(2, 2, green), 0, 0);  // a smaller frame at (0, 0) shrinks it
-    EXPECT_EQ(canvas.width(), 2);
-
     Surface p(2, 1);
     p.setPixel(0, 0, makePixel(0x10, 0x21, 0x40));
     p.setPixel(1, 0, makePixel(0, 0, 0));

@@ -46,10 +46,11 @@ TEST(InputFileEditor, LoadCompositesRecoloursAndTimesTheFrames)
     const InputFileLoad load = e.loadGifBytes(patches());
     ASSERT_TRUE(load.loaded) << load.refusal.toStdString();
     EXPECT_FALSE(e.Bol_InputBusy);
-    // Delays 101, 101, 301 ms: the third frame stands for two units of 101 ms.
-    ASSERT_EQ(e.timedFrameCount(), 4);
-    EXPECT_EQ(load.keptFrames, 4);
-    EXPECT_EQ(e.timedFrame(3), 2);
+    // Delays 100, 100, 300 ms: the third frame stands for three units of 100 ms.
+    ASSERT_EQ(e.timedFrameCount(), 5);
+    EXPECT_EQ(load.keptFrames, 5);
+    EXPECT_EQ(e.timedFrame(2), 2);
+    EXPECT_EQ(e.timedFrame(4), 2);
     // Each composited frame holds the ones before it; every colour is red.
     const std::vector<Surface>& c = e.composedFrames();
     ASSERT_EQ(c.size(), 3u);
@@ -67,7 +68,7 @@ TEST(InputFileEditor, PreviewStepsOneTimedFrameATick)
     InputFileEditor e(64, 32, board(32, 32));
     ASSERT_TRUE(e.loadGifBytes(patches()).loaded);
     // Normal fit on 64 x 32: the 8 x 6 canvas at (28, 13).
-    const std::vector<Pixel> expected{Red, colors::Black, colors::Black, colors::Black, Red};
+    const std::vector<Pixel> expected{Red, colors::Black, colors::Black, colors::Black, colors::Black, Red};
     for (std::size_t tick = 0; tick < expected.size(); ++tick) {
         const Surface zoom = e.previewTick();
         ASSERT_EQ(zoom.width(), 4 * 64);
@@ -92,17 +93,19 @@ TEST(InputFileEditor, CloseHandsOverTheSheetAndItsFrameCount)
     const InputFileClose closed = e.close();
     ASSERT_FALSE(closed.refused);
     ASSERT_TRUE(closed.frameCount);
-    EXPECT_EQ(*closed.frameCount, 4);
-    ASSERT_EQ(closed.picture.width(), 4 * 64);
+    EXPECT_EQ(*closed.frameCount, 5);
+    ASSERT_EQ(closed.picture.width(), 5 * 64);
     ASSERT_EQ(closed.picture.height(), 32);
     // Cell 1 (the first patch): 8 columns stretched to 64 put screen column 3 at 24..31.
     EXPECT_EQ(closed.picture.pixel(64 + 24, 11), colors::Black);
     EXPECT_EQ(closed.picture.pixel(64 + 40, 11), Red);
     EXPECT_EQ(closed.picture.pixel(24, 11), Red);
-    // Cells 2 and 3 hold the same frame.
+    // Cells 2, 3 and 4 hold the same frame.
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x)
+        for (int x = 0; x < 64; ++x) {
             ASSERT_EQ(closed.picture.pixel(128 + x, y), closed.picture.pixel(192 + x, y));
+            ASSERT_EQ(closed.picture.pixel(128 + x, y), closed.picture.pixel(256 + x, y));
+        }
 }
 
 TEST(InputFileEditor, ClosingWithoutALoadKeepsTheItem)
@@ -153,7 +156,7 @@ TEST(InputFileEditor, ASecondLoadStartsOnAClearedCanvas)
 TEST(InputFileEditor, ALongAnimationIsCutAtWhatASheetHolds)
 {
     // On the widest board a sheet holds 672 frames; delays of 10 ms and 10 s
-    // ask for 1 + 909.
+    // ask for 1 + 1000.
     InputFileEditor e(384, 64, board(32, 32));
     const QByteArray gif = header(8, 6, Colours) + looping() + control(1) + image(0, 0, 8, 6, solid(8, 6, 1)) + control(1000)
         + image(0, 0, 8, 6, solid(8, 6, 2)) + trailer();
@@ -193,5 +196,5 @@ TEST(InputFileEditor, LoadsFromAFile)
     f.close();
     InputFileEditor e(64, 32, board(32, 32));
     EXPECT_TRUE(e.loadGif(path).loaded);
-    EXPECT_EQ(e.timedFrameCount(), 4);
+    EXPECT_EQ(e.timedFrameCount(), 5);
 }

@@ -5,7 +5,7 @@
 
 #include "foundation/LedColor.h"
 #include "layers/LayerSet.h"
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
 #include "pipeline/HeadlessCardRun.h"
 
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 
 #include "foundation/LedColor.h"
 #include "layers/SideAnimation.h"
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 
 #include <QDir>
 #include <QTemporaryDir>

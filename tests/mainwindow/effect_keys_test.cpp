@@ -1,9 +1,9 @@
 // The effect panel's rules without its window: what each control stores into
 // the selected item, the repairs made when an item is shown, the captions,
 // the gallery hit test and the colour swatches.
-#include "mainwindow/EffectKeys.h"
+#include "model/EffectKeys.h"
 
-#include "mainwindow/AppState.h"
+#include "model/AppState.h"
 #include "mainwindow/ListStrip.h"
 #include "pipeline/HeadlessCardRun.h"
 #include "support/QtPrinters.h"

@@ -2,8 +2,8 @@
 // when the settings it was loaded for differ, whichever item they came
 // from, and a new board size or coding mode forgets what was loaded.
 #include "layers/LayerSet.h"
-#include "mainwindow/EffectKeys.h"
-#include "mainwindow/ItemList.h"
+#include "model/EffectKeys.h"
+#include "model/ItemList.h"
 
 #include <gtest/gtest.h>
 

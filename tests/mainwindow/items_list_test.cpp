@@ -1,6 +1,6 @@
 // The display list: adding, selecting, deleting and moving items with their
 // labels, records and pictures kept in step.
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
 
 #include "platform/System.h"
 #include "support/QtPrinters.h"

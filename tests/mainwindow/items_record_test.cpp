@@ -1,5 +1,5 @@
 // The item record: its packed file form and its labels.
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 
 #include "support/QtPrinters.h"
 

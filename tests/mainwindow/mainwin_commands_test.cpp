@@ -1,7 +1,7 @@
 // The main window's commands, keys, context menu and list strip, driven
 // through their plain methods with a host that answers for the window.
 #include "mainwindow/Commands.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 #include "platform/System.h"
 #include "support/QtPrinters.h"
 

@@ -1,5 +1,5 @@
 // Board-size layout, the LED grid and the magnified preview.
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 #include "platform/PictureFile.h"
 #include "support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 // Rules of the list strip and the keyboard map that need no window.
 #include "mainwindow/KeyMap.h"
-#include "mainwindow/StripRules.h"
+#include "model/StripRules.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The project file: its exact layout, round trips, and files that must not
 // load (and then change nothing).
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"

@@ -1,5 +1,5 @@
 // pixora-tool project-dump and project-resave.
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 
 #include "platform/FileSystem.h"
 #include "support/QtPrinters.h"

@@ -11,7 +11,7 @@
 #include "mainwindow/ui/MainFrameHost.h"
 #include "mainwindow/ui/MainPictures.h"
 #include "mainwindow/ui/MainWidgets.h"
-#include "pipeline/FrameLoop.h"
+#include "pipeline/FrameStack.h"
 #include "platform/System.h"
 #include "platform/Time.h"
 #include "support/QtPrinters.h"
@@ -498,8 +498,9 @@ TEST_F(EffectPanelTest, AChangedHorizontalStyleShowsInTheNextFrames)
     MainFrameHost host(*win);
     ManualTickClock tick;
     app->module.paths = Paths::under(dir.path(), QStringLiteral(PIXORA_SHARE_DIR));
-    FrameLoop loop(FrameLoopParts{host, app->items, app->settings, app->board, app->frame, app->main.surfaces,
-                                  app->module, tick, [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); }});
+    FrameStack loop(FrameStackParts{host, app->items, app->settings, app->board, app->frame, app->main.surfaces, tick,
+                                    app->module.paths, [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); },
+                                    app->module.Str_DesktopPath});
     auto run = [&] {
         click(win->slotBox(0), QPoint(10, 40));   // the item starts again
         std::vector<Surface> frames;

@@ -3,7 +3,7 @@
 #include "mainwindow/ui/Frm_Main.h"
 #include "mainwindow/ui/MainFrameHost.h"
 #include "pipeline/FrameEngine.h"
-#include "pipeline/StandIns.h"
+#include "support/StandIns.h"
 #include "pipeline/ui/CreationPanel.h"
 #include "mainwindow/ui/MainPictures.h"
 #include "mainwindow/ui/MainWidgets.h"

@@ -54,6 +54,19 @@ inline QByteArray control(int delay)
     return out;
 }
 
+// A graphic control extension with a disposal method (0 none, 1 keep,
+// 2 restore to background, 3 restore to previous) and, when
+// `transparentIndex` is 0 or more, that colour index transparent.
+inline QByteArray control(int delay, int disposal, int transparentIndex)
+{
+    QByteArray out("\x21\xF9\x04", 3);
+    out += char(((disposal & 7) << 2) | (transparentIndex >= 0 ? 1 : 0));
+    word(out, delay);
+    out += char(transparentIndex >= 0 ? transparentIndex : 0);
+    out += char(0);
+    return out;
+}
+
 // An image descriptor and its data; `pixels` holds colour indexes 0..3.
 inline QByteArray image(int left, int top, int width, int height, const std::vector<int>& pixels)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A decoder for the tests: turns coded frames back into lit LEDs, checking
 // the structure on the way (run lengths, markers, scan-row numbers, lengths).
-#include "pipeline/ModuleTables.h"
+#include "foundation/ModuleTables.h"
 
 #include <cstdint>
 #include <span>

@@ -1,5 +1,5 @@
 // The module chain table, the clock grid and the lit-count table.
-#include "pipeline/ModuleTables.h"
+#include "foundation/ModuleTables.h"
 
 #include <gtest/gtest.h>
 

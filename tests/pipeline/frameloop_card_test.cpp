@@ -3,7 +3,7 @@
 // project and time give the same bytes; Esc leaves an earlier card alone.
 #include "frameloop_fakes.h"
 
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 #include "pipeline/CardMaker.h"
 #include "pipeline/HeadlessCardRun.h"
 

@@ -4,8 +4,8 @@
 // recognisable mark, a fixed calendar, and a card output that keeps what the
 // encoders were asked to do.
 #include "pipeline/FrameEngine.h"
-#include "mainwindow/BoardLayout.h"
-#include "pipeline/StandIns.h"
+#include "model/BoardLayout.h"
+#include "support/StandIns.h"
 
 #include <QStringList>
 

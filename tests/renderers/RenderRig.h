@@ -3,11 +3,11 @@
 // the phase counters and the work pictures of a frame: enough to run any
 // renderer pass by pass without a window (the tests and the benchmarks).
 #include "foundation/BoardValues.h"
-#include "mainwindow/BoardLayout.h"
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "mainwindow/StripRules.h"
-#include "pipeline/FrameState.h"
+#include "model/BoardLayout.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
+#include "model/StripRules.h"
+#include "model/FrameState.h"
 #include "renderers/ItemRendererSet.h"
 
 #include <memory>

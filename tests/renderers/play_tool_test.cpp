@@ -1,8 +1,8 @@
 // pixora-tool play: the frames of one item as the preview and a card run
 // play them, one PNG per pass and one line per frame.
-#include "mainwindow/ItemList.h"
-#include "mainwindow/MainState.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/ItemList.h"
+#include "model/MainState.h"
+#include "model/ProjectFile.h"
 #include "platform/PictureFile.h"
 
 #include "support/ToolRun.h"

@@ -1,6 +1,6 @@
 #include "renderers/InputFilePlayer.h"
 
-#include "painter/FrameSheet.h"
+#include "model/FrameSheet.h"
 #include "renderers/RenderRig.h"
 
 #include <gtest/gtest.h>

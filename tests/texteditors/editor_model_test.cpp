@@ -67,7 +67,8 @@ TEST_F(EditorFixture, StoredFaceThatIsNotInstalledIsKept)
     m.open(item, 0);
     EXPECT_EQ(m.face, "B Yekan");
     m.setText(QStringLiteral("سلام"));
-    EXPECT_EQ(m.drawFace(), "Noto Naskh Arabic");
+    EXPECT_EQ(m.drawFace().family, "Noto Naskh Arabic");
+    EXPECT_TRUE(m.drawFace().substitute());
     m.close(item, 0);
     EXPECT_EQ(item.fontName(0).left(item.FontNameLen[0]), "B Yekan");
 }

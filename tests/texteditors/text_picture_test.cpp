@@ -179,13 +179,35 @@ TEST(TextPicture, SizeListStopsAtOneAndAHalfBoardsAndAByte)
     EXPECT_TRUE(fontSizeList(4).isEmpty());
 }
 
-TEST(TextPicture, FaceNotInstalledDrawsWithAFaceForTheScript)
+TEST(TextPicture, FaceNotInstalledDrawsWithTheSubstituteForTheScript)
 {
-    const QStringList fonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Naskh Arabic"),
-                               QStringLiteral("Noto Sans Arabic")};
-    EXPECT_EQ(drawingFamily(QStringLiteral("dejavu sans"), QStringLiteral("x"), fonts), "DejaVu Sans");
-    EXPECT_EQ(drawingFamily(QStringLiteral("B Yekan"), QStringLiteral("سلام"), fonts), "Noto Naskh Arabic");
-    EXPECT_EQ(drawingFamily(QStringLiteral("B Yekan"), QStringLiteral("Hello"), fonts), "DejaVu Sans");
+    const QStringList all = {QStringLiteral("DejaVu Sans"), QStringLiteral("FreeFarsi"),
+                             QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic")};
+    const QStringList noPersian = {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Naskh Arabic"),
+                                   QStringLiteral("Noto Sans Arabic")};
+    struct {
+        const char* face;
+        const char* text;
+        const QStringList& installed;
+        const char* family;
+        LineFit line;
+    } cases[] = {
+        {"dejavu sans", "x", all, "DejaVu Sans", LineFit::Natural},          // installed: itself, own line
+        {"Noto Naskh Arabic", "سلام", all, "Noto Naskh Arabic", LineFit::Natural},
+        {"B Yekan", "سلام", all, "FreeFarsi", LineFit::CompactArabic},        // the Persian face
+        {"B Yekan", "۱۴۰۳", all, "FreeFarsi", LineFit::CompactArabic},        // digits alone are Farsi too
+        {"B Yekan", "سلام", noPersian, "Noto Sans Arabic", LineFit::CompactArabic},
+        {"B Yekan", "Hello", all, "DejaVu Sans", LineFit::CompactLatin},
+        {"B Yekan", "", all, "DejaVu Sans", LineFit::CompactLatin},
+        {"B Yekan", "سلام", {}, "B Yekan", LineFit::CompactArabic},            // nothing to stand in
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " / " + c.text);
+        const DrawingFace d = drawingFace(QString::fromUtf8(c.face), QString::fromUtf8(c.text), c.installed);
+        EXPECT_EQ(d.family, QString::fromUtf8(c.family));
+        EXPECT_EQ(d.line, c.line);
+        EXPECT_EQ(d.substitute(), c.line != LineFit::Natural);
+    }
 }
 
 // --- The real rasterizer -------------------------------------------------------
@@ -199,8 +221,10 @@ QStringList installedFonts()
 
 FontSpec arabicFont(int size)
 {
+    const DrawingFace d = drawingFace(QStringLiteral("B Yekan"), QStringLiteral("س"), installedFonts());
     FontSpec f;
-    f.family = drawingFamily(QStringLiteral("B Yekan"), QStringLiteral("س"), installedFonts());
+    f.family = d.family;
+    f.line = d.line;
     f.pointSize = size;
     return f;
 }
@@ -254,28 +278,22 @@ TEST(QtRasterizer, FinishedFarsiPictureHasOnlyTwoColours)
     EXPECT_EQ(colours, (std::set<Pixel>{0u, Yellow.toPixel()}));
 }
 
-// The start-up face is not installed here: a first entry starts at a size
-// whose line fits the board, so the first word typed shows whole; a font an
-// editor has closed with, or an installed face, keeps its size.
+// The start-up face is not installed here: a first entry starts at the
+// largest size whose compact line fits the board, so the first word typed
+// shows whole; a font an editor has closed with, or an installed face, keeps
+// its size.
 TEST(QtRasterizer, FirstEntryWithTheStartUpFontFitsTheBoard)
 {
     const QStringList fonts = installedFonts();
     ASSERT_FALSE(fonts.contains(QStringLiteral("B Yekan"), Qt::CaseInsensitive));
     const TextDrawer& d = defaultTextDrawer();
-    const QString sample = QStringLiteral("سلام Hg 19");
-    for (const int H : {16, 32, 64}) {
-        SCOPED_TRACE(H);
-        LastTextFont last;
-        const double size = startSizeFor(last, fonts, d, H);
-        EXPECT_LE(size, last.size);
-        FontSpec f;
-        f.family = drawingFamily(last.face, sample, fonts);
-        f.pointSize = size;
-        if (size > 8)
-            EXPECT_LE(d.measure(sample, f).height, H);
-        f.pointSize = size + 1;
-        if (size + 1 <= last.size)
-            EXPECT_GT(d.measure(sample, f).height, H);
+    struct {
+        int H;
+        double size;
+    } cases[] = {{16, 12}, {20, 15}, {32, 24}, {38, 28}, {39, 29.25}, {64, 29.25}, {8, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.H);
+        EXPECT_EQ(startSizeFor(LastTextFont{}, fonts, d, c.H), c.size);
     }
     LastTextFont remembered;
     remembered.remembered = true;
@@ -293,7 +311,7 @@ TEST(QtRasterizer, FirstEntryWithTheStartUpFontFitsTheBoard)
     TextEditorModel m(TextEditorKind::Horizontal, env, start);
     LstItem item;
     m.open(item, 0);
-    EXPECT_LT(item.FontSize[0], 29);
+    EXPECT_EQ(item.FontSize[0], 24);
     m.setText(QStringLiteral("سلام دنیا"));
     m.setRightToLeft(true);
     const Surface pic = m.close(item, 0);

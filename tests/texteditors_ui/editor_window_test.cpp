@@ -4,8 +4,8 @@
 // the windows with Farsi typed are written there, one per language.
 #include "foundation/PictureProvider.h"
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
-#include "mainwindow/ItemList.h"
+#include "model/AppState.h"
+#include "model/ItemList.h"
 #include "pipeline/HeadlessCardRun.h"
 #include "platform/PictureFile.h"
 #include "texteditors/ui/TextEditorPictures.h"
@@ -257,6 +257,42 @@ TEST(CentredOnScratch, WritesTheScratchRecordAndReturnsABoardPicture)
     EXPECT_EQ(scratch.TxtLen[1], 2);
     EXPECT_EQ(scratch.TxtLen[0], 0);
     EXPECT_EQ(app.main.TxtOldFont.face, scratch.fontName(1).left(scratch.FontNameLen[1]));
+}
+
+// The start-up face is not installed here: the font box keeps showing it,
+// and a note under it names the face that draws, in the window's language;
+// an installed face needs no note. The record keeps the stored face.
+TEST_F(WindowFixture, FontBoxNamesTheFaceThatDraws)
+{
+    ASSERT_FALSE(env().fonts.contains(last.face));
+    for (int lang = 0; lang < 5; ++lang) {
+        SCOPED_TRACE(lang);
+        LstItem it;
+        LastTextFont lf;
+        TextEditorModel m(TextEditorKind::Horizontal, env(), lf);
+        m.open(it, 0);
+        TextEditorWindow w(m, ui(lang));
+        w.textBox()->setText(QStringLiteral("سلام ۱۴۰۳"));
+        EXPECT_EQ(w.fontCombo()->currentText(), lf.face);
+        ASSERT_FALSE(w.faceNote()->isHidden());
+        EXPECT_TRUE(w.faceNote()->text().contains(QStringLiteral("FreeFarsi")));
+        EXPECT_EQ(w.fontCombo()->toolTip(), w.faceNote()->text());
+        if (lang == 1)
+            EXPECT_EQ(w.faceNote()->text(), "Not installed: drawn with FreeFarsi");
+        w.textBox()->setText(QStringLiteral("Hello"));
+        EXPECT_TRUE(w.faceNote()->text().contains(QStringLiteral("DejaVu Sans")));
+        m.close(it, 0);
+        EXPECT_EQ(it.fontName(0).left(it.FontNameLen[0]), lf.face);
+    }
+    TextEditorModel m(TextEditorKind::Horizontal, env(), last);
+    m.open(item, 0);
+    TextEditorWindow w(m, ui(1));
+    const int dejavu = w.fontCombo()->findText(QStringLiteral("DejaVu Sans"));
+    ASSERT_GE(dejavu, 0);
+    w.fontCombo()->setCurrentIndex(dejavu);
+    emit w.fontCombo()->activated(dejavu);
+    EXPECT_TRUE(w.faceNote()->isHidden());
+    EXPECT_TRUE(w.fontCombo()->toolTip().isEmpty());
 }
 
 TEST_F(WindowFixture, PicturesForEveryLanguage)

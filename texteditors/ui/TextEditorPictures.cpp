@@ -25,6 +25,9 @@ const QHash<QString, Texts>& texts()
         {"Title.M", {"متن چند صفحه‌ای", "Multi-page text", "Çok sayfalı metin", "Çoxsəhifəli mətn",
                      "نص متعدد الصفحات"}},
         {"Title.CH", {"متن دو بخشی", "Two-part text", "İki bölümlü metin", "İki hissəli mətn", "نص من جزأين"}},
+        // %1: the face that draws in place of the chosen one.
+        {"DrawnWith", {"نصب نیست؛ نمایش با %1", "Not installed: drawn with %1", "Yüklü değil: %1 ile çizilir",
+                       "Quraşdırılmayıb: %1 ilə çəkilir", "غير مثبّت: يُرسم بخط %1"}},
         {"Close", {"بستن", "Close", "Kapat", "Bağla", "إغلاق"}},
         {"ClosePaint", {"بستن و ویرایش تصویر", "Close and paint", "Kapat ve çiz", "Bağla və çək",
                         "إغلاق وتحرير الصورة"}},

@@ -233,6 +233,14 @@ void TextEditorWindow::buildTopRow()
     });
     connect(fontCombo_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { typeAhead(fontCombo_, true, t); });
+    // Under the face box: which face draws when the chosen one is not installed.
+    faceNote_ = new QLabel(this);
+    faceNote_->setGeometry(Margin + 6, TopRowY + RowHeight, 190, FrameY - TopRowY - RowHeight);
+    QFont nf = faceNote_->font();
+    nf.setPixelSize(10);
+    faceNote_->setFont(nf);
+    faceNote_->setStyleSheet(QStringLiteral("color: #fc6"));
+    faceNote_->hide();
 
     sizeCombo_ = new QComboBox(this);
     sizeCombo_->setEditable(true);
@@ -661,9 +669,21 @@ void TextEditorWindow::refresh()
         fitOverlay_->setVisible(m_.fit);
         fitOverlay_->raise();
     }
+    showDrawingFace();
     const Surface pic = pages_ ? pages_->preview() : m_.preview();
     preview_->setPicture(toQImage(pic));
     placePreview();
+}
+
+void TextEditorWindow::showDrawingFace()
+{
+    const DrawingFace d = m_.drawFace();
+    const QString note = d.substitute() && !d.family.isEmpty()
+                             ? textEditorText(QStringLiteral("DrawnWith"), ui_.lang).arg(d.family)
+                             : QString();
+    faceNote_->setText(note);
+    faceNote_->setVisible(!note.isEmpty());
+    fontCombo_->setToolTip(note);
 }
 
 void TextEditorWindow::placePreview()

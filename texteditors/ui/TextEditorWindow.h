@@ -89,6 +89,9 @@ public:
 
     // Controls, for tests and screenshots.
     QComboBox* fontCombo() const { return fontCombo_; }
+    // The mark under the face box naming the face that draws in place of a
+    // face that is not installed; hidden otherwise.
+    QLabel* faceNote() const { return faceNote_; }
     QComboBox* sizeCombo() const { return sizeCombo_; }
     QLineEdit* textBox() const { return textLine_; }
     QPlainTextEdit* blockBox() const { return textBlock_; }
@@ -128,6 +131,7 @@ private:
     void syncColours();
     void refresh();
     void placePreview();
+    void showDrawingFace();
     // A control changed the model: render (and, multi-page, store) again.
     void changed();
     void typeAhead(QComboBox* combo, bool face, const QString& text);
@@ -147,6 +151,7 @@ private:
 
     QComboBox* fontCombo_ = nullptr;
     QComboBox* sizeCombo_ = nullptr;
+    QLabel* faceNote_ = nullptr;
     QToolButton* bold_ = nullptr;
     QToolButton* italic_ = nullptr;
     std::array<QToolButton*, 2> dir_{};

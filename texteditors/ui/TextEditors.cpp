@@ -3,7 +3,7 @@
 #include "foundation/LedColor.h"
 #include "foundation/Strings.h"
 #include "foundation/ui/WindowHelpers.h"
-#include "mainwindow/AppState.h"
+#include "model/AppState.h"
 #include "platform/PictureFile.h"
 #include "texteditors/ui/TextEditorPictures.h"
 #include "texteditors/ui/TextEditorWindow.h"

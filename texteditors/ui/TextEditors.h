@@ -4,7 +4,7 @@
 // entry point for other editors' text tools, and the registration of the
 // editors of the five text kinds with the main window.
 #include "foundation/ModuleState.h"
-#include "mainwindow/EditorRegistry.h"
+#include "model/EditorRegistry.h"
 #include "texteditors/MultiPageModel.h"
 #include "texteditors/TextEditorModel.h"
 

@@ -8,8 +8,10 @@
 #include "clock/ClockStyles.h"
 #include "platform/FileSystem.h"
 #include "platform/PictureFile.h"
+#include "platform/TextDrawing.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -21,8 +23,16 @@
 
 namespace {
 
-const QString latinFamily = QStringLiteral("DejaVu Sans");
-const QString persianFamily = QStringLiteral("Noto Naskh Arabic");
+// The faces the text editors draw with when a stored face is not installed:
+// the Persian one has the Persian forms of the digits 4, 5, 6 and 7.
+QString installedFace(px::LineFit script)
+{
+    const QString face = px::substituteFace(script, QFontDatabase::families());
+    return face.isEmpty() ? px::substituteFaces(script).front() : face;
+}
+
+QString latinFamily;
+QString persianFamily;
 
 // Gray picture of the glyphs, white on black; lit where a pixel is above the threshold.
 constexpr int threshold = 110;
@@ -315,6 +325,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    latinFamily = installedFace(px::LineFit::CompactLatin);
+    persianFamily = installedFace(px::LineFit::CompactArabic);
     for (int s = 0; s < px::ClockStyleCount; ++s) {
         const StyleMaker maker(s);
         px::createFolders(QStringLiteral("%1/Style%2").arg(folder).arg(s));

@@ -3,6 +3,8 @@
 #include "Command.h"
 
 #include "layers/BorderLayer.h"
+#include "layers/LayerSet.h"
+#include "pipeline/FrameStack.h"
 #include "platform/PictureFile.h"
 
 #include <QCoreApplication>
@@ -66,10 +68,20 @@ PIXORA_TOOL_COMMAND(
         if (out.isEmpty() || (tile == 0) == (design == 0))
             return badInput(io, "border-frames needs --out and one of --tile or --design");
 
-        px::Paths paths;
-        paths.shareDir = px::shareDirFor(QCoreApplication::applicationDirPath());
-        px::BorderLayer layer;
-        layer.prepare(paths);
+        // The borders of the program's frame stack: the built-in tiles and the
+        // user's, or those of --tiles.
+        px::ItemList list;
+        px::MainState main;
+        px::TabloSettings board;
+        board.Width = std::int16_t(W);
+        board.Height = std::int16_t(H);
+        px::BoardValues values;
+        px::FrameLoopState frame;
+        px::SilentFrameHost host;
+        px::ManualTickClock tick;
+        px::FrameStack stack(px::FrameStackParts{host, list, board, values, frame, main.surfaces, tick,
+                                                 px::resolveRunPaths({}), px::systemNow(), QString()});
+        px::BorderLayer& layer = stack.layers().borders();
         if (!tiles.isEmpty()) {
             if (!QDir(tiles).exists())
                 return badInput(io, "border-frames: no folder " + tiles);

@@ -2,7 +2,7 @@
 #include "Command.h"
 
 #include "clock/CityList.h"
-#include "clock/PersianDate.h"
+#include "foundation/PersianDate.h"
 #include "clock/PrayerTimes.h"
 #include "platform/FileSystem.h"
 

@@ -1,10 +1,11 @@
 // layer-frames: plays an item's background, foreground and side animation
-// over an empty board and writes each frame as a PNG, through the layer set
-// the frame loop uses and the pictures of the resource folder.
+// over an empty board and writes each frame as a PNG, through the layers of
+// the program's frame stack and the pictures of the resource folder.
 #include "Command.h"
 
 #include "layers/LayerSet.h"
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
+#include "pipeline/FrameStack.h"
 #include "platform/PictureFile.h"
 
 #include <QCoreApplication>
@@ -92,9 +93,12 @@ PIXORA_TOOL_COMMAND(
         px::FrameSurfaces& s = frame.surfaces;
         s.Pic_Show.setSize(W, H);
         s.Pic_backgroundEnd.setSize(W, H);
-        px::Paths paths;
-        paths.shareDir = px::shareDirFor(QCoreApplication::applicationDirPath());
-        px::LayerSet layers(px::LayerContext{list, board, frame.phases, s, paths});
+        px::BoardValues boardValues;
+        px::SilentFrameHost host;
+        px::ManualTickClock tick;
+        px::FrameStack stack(px::FrameStackParts{host, list, board, boardValues, frame, main.surfaces, tick,
+                                                 px::resolveRunPaths({}), px::systemNow(), QString()});
+        px::LayerSet& layers = stack.layers();
         px::FramePhases& ph = frame.phases;
         const int frames = values["--frames"].value;
         for (int f = 0; f < frames; ++f) {

@@ -2,8 +2,8 @@
 // frame engine as the program, writing DIR/3DMMC.3D.
 #include "Command.h"
 
-#include "mainwindow/ItemList.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/ItemList.h"
+#include "model/ProjectFile.h"
 #include "pipeline/HeadlessCardRun.h"
 
 #include <QDateTime>

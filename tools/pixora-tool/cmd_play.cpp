@@ -3,8 +3,8 @@
 // one pixel per LED.
 #include "Command.h"
 
-#include "mainwindow/ItemList.h"
-#include "mainwindow/ProjectFile.h"
+#include "model/ItemList.h"
+#include "model/ProjectFile.h"
 #include "pipeline/HeadlessCardRun.h"
 #include "platform/FileSystem.h"
 #include "platform/PictureFile.h"

@@ -2,7 +2,7 @@
 // reader and writer.
 #include "Command.h"
 
-#include "mainwindow/ProjectFile.h"
+#include "model/ProjectFile.h"
 
 using namespace pixora_tool;
 

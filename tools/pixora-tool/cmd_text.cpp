@@ -2,7 +2,7 @@
 // stores for a text, written as PNG.
 #include "Command.h"
 
-#include "mainwindow/LstItem.h"
+#include "model/LstItem.h"
 #include "platform/PictureFile.h"
 #include "texteditors/TextEditorModel.h"
 
@@ -118,8 +118,9 @@ int run(const QStringList& args, Io& io)
         io.err << error << '\n';
         return ExitFailure;
     }
-    io.out << "width=" << picture.width() << "\nheight=" << picture.height() << "\nfont=" << editor.drawFace()
-           << '\n';
+    const px::DrawingFace face = editor.drawFace();
+    io.out << "width=" << picture.width() << "\nheight=" << picture.height() << "\nfont=" << face.family
+           << "\nline=" << (face.substitute() ? "compact" : "natural") << '\n';
     return ExitOk;
 }
 

@@ -10,7 +10,7 @@
 
 #include "layers/BackgroundStrip.h"
 #include "layers/ForegroundLayer.h"
-#include "mainwindow/BoardLayout.h"
+#include "model/BoardLayout.h"
 #include "platform/PictureFile.h"
 
 #include <QDir>
