@@ -79,10 +79,16 @@ std::int16_t ShowAnimation(const SideAnimationInput& in, const PictureBox& strip
     Surface& out = finished.image;
     out.fill(colors::Black);
     const Surface& frame = layered.image;
+    // Over the black picture, a copy that leaves black out gives what a
+    // plain copy gives.
+    const auto place = [&](int dx, int dw) {
+        if (dw > 0 && H > 0 && W > 0 && &out != &frame)
+            stretchBlt(out, dx, 0, dw, H, frame, 0, 0, W, H);
+    };
     if (in.squeeze != 0)
-        transparentBlt(out, l + aw, 0, r - (l + aw), H, frame, 0, 0, W, H, colors::Black);
+        place(l + aw, r - (l + aw));
     else
-        transparentBlt(out, int(toInt32Clamped(l - aw / 2.0 + aw)), 0, W, H, frame, 0, 0, W, H, colors::Black);
+        place(int(toInt32Clamped(l - aw / 2.0 + aw)), W);
 
     const Surface& s = strip.image;
     if (left)

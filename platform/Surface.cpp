@@ -19,7 +19,11 @@ Surface::Surface(int width, int height, Pixel fill)
 
 void Surface::fill(Pixel p)
 {
-    std::fill(px_.begin(), px_.end(), pixelRgb(p));
+    const Pixel v = pixelRgb(p);
+    if (v == 0 && !px_.empty())
+        std::memset(px_.data(), 0, px_.size() * sizeof(Pixel));
+    else
+        std::fill(px_.begin(), px_.end(), v);
 }
 
 void Surface::fillRect(int x, int y, int w, int h, Pixel p)
@@ -79,9 +83,12 @@ inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t
     return j * slen / n;
 }
 
-template <typename Put>
+// Calls put(d, s) for every destination pixel d and its source pixel s;
+// where the columns taken are side by side (a copy stretched only in
+// height) putRow(d, s, n) takes a whole run of a row at once.
+template <typename Put, typename PutRow>
 void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
-                 Put put)
+                 Put put, PutRow putRow)
 {
     if (dw == 0 || dh == 0 || sw <= 0 || sh <= 0 || dst.isNull() || src.isNull())
         return;
@@ -95,11 +102,37 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
     const std::int64_t j1 = std::min<std::int64_t>(nh, std::int64_t(dst.height()) - top);
     if (i0 >= i1 || j0 >= j1)
         return;
-    std::vector<int> cols;
-    cols.reserve(std::size_t(i1 - i0));
-    for (std::int64_t i = i0; i < i1; ++i) {
-        const std::int64_t c = std::int64_t(sx) + stretchIndex(i, dw, sw);
-        cols.push_back(c >= 0 && c < src.width() ? int(c) : -1);
+    // The column table is kept between calls: a pass makes hundreds of
+    // one-column stretches.
+    thread_local std::vector<int> cols;
+    cols.resize(std::size_t(i1 - i0));
+    {
+        // stretchIndex(i, dw, sw) = j * sw / nw, stepped along the row
+        // (j = i, or nw - 1 - i when mirrored) without a division per column.
+        const std::int64_t dq = sw / nw, dr = sw % nw;
+        const std::int64_t j = dw < 0 ? nw - 1 - i0 : i0;
+        std::int64_t q = j * sw / nw, r = j * sw % nw;
+        const std::int64_t srcW = src.width();
+        int* col = cols.data();
+        for (std::int64_t i = i0; i < i1; ++i) {
+            const std::int64_t c = std::int64_t(sx) + q;
+            col[i - i0] = c >= 0 && c < srcW ? int(c) : -1;
+            if (dw > 0) {
+                q += dq;
+                r += dr;
+                if (r >= nw) {
+                    r -= nw;
+                    ++q;
+                }
+            } else {
+                q -= dq;
+                r -= dr;
+                if (r < 0) {
+                    r += nw;
+                    --q;
+                }
+            }
+        }
     }
     // The source column only moves one way along the row, so the columns
     // inside the source form one run.
@@ -111,12 +144,29 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
     if (k0 == k1)
         return;
     const int* col = cols.data();
+    // Where neighbouring columns are side by side in the source (a copy
+    // stretched only in height, or squeezed a little) the row is taken as
+    // runs, each at once.
+    thread_local std::vector<std::size_t> runs;
+    runs.clear();
+    if (dw > 0) {
+        for (std::size_t k = k0; k < k1; ++k)
+            if (k == k0 || col[k] != col[k - 1] + 1)
+                runs.push_back(k);
+        runs.push_back(k1);
+    }
+    const bool byRuns = dw > 0 && k1 - k0 >= 8 * (runs.size() - 1);
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t r = std::int64_t(sy) + stretchIndex(j, dh, sh);
         if (r < 0 || r >= src.height())
             continue;
         const Pixel* s = src.row(int(r));
         Pixel* d = dst.row(int(top + j)) + (left + i0);
+        if (byRuns) {
+            for (std::size_t m = 0; m + 1 < runs.size(); ++m)
+                putRow(d + runs[m], s + col[runs[m]], runs[m + 1] - runs[m]);
+            continue;
+        }
         for (std::size_t k = k0; k < k1; ++k)
             put(d[k], s[col[k]]);
     }
@@ -135,7 +185,9 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
         bitBlt(dst, dx, dy, dw, dh, src, sx, sy);
         return;
     }
-    stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [](Pixel& d, Pixel s) { d = s; });
+    stretchEach(
+        dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [](Pixel& d, Pixel s) { d = s; },
+        [](Pixel* d, const Pixel* s, std::size_t n) { std::memcpy(d, s, n * sizeof(Pixel)); });
 }
 
 void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw,
@@ -156,16 +208,15 @@ void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface&
         const std::int64_t y0 = std::max<std::int64_t>({0, dy, oy});
         const std::int64_t x1 = std::min<std::int64_t>({dst.width(), std::int64_t(dx) + dw, ox + src.width()});
         const std::int64_t y1 = std::min<std::int64_t>({dst.height(), std::int64_t(dy) + dh, oy + src.height()});
-        for (std::int64_t y = y0; y < y1; ++y) {
-            const Pixel* s = src.row(int(y - oy)) + (x0 - ox);
-            Pixel* d = dst.row(int(y)) + x0;
-            for (std::int64_t i = 0, n = x1 - x0; i < n; ++i)
-                if (s[i] != k)
-                    d[i] = s[i];
-        }
+        if (x1 <= x0)
+            return;
+        for (std::int64_t y = y0; y < y1; ++y)
+            keyedCopyRow(dst.row(int(y)) + x0, src.row(int(y - oy)) + (x0 - ox), std::size_t(x1 - x0), k);
         return;
     }
-    stretchEach(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) { d = s != k ? s : d; });
+    stretchEach(
+        dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) { d = s != k ? s : d; },
+        [k](Pixel* d, const Pixel* s, std::size_t n) { keyedCopyRow(d, s, n, k); });
 }
 
 void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy, int sw, int sh)

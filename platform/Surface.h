@@ -80,6 +80,18 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
 void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw,
                     int sh, Pixel key);
 
+// d[i] = s[i] for the n pixels i whose source s[i] is not `key` (compared
+// as stored); the two rows must not overlap. Every pixel is written (with
+// its own value where the key shows), so that the compiler compares and
+// blends several pixels at once.
+inline void keyedCopyRow(Pixel* __restrict d, const Pixel* __restrict s, std::size_t n, Pixel key)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pixel v = s[i];
+        d[i] = v != key ? v : d[i];
+    }
+}
+
 // Maps src's (sx, sy, sw, sh) onto the parallelogram whose upper-left,
 // upper-right and lower-left corners are pts[0], pts[1] and pts[2]. Every
 // destination pixel whose centre falls inside takes the nearest source pixel.

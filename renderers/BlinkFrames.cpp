@@ -261,10 +261,17 @@ BlinkFrameView blinkFrameView(const BlinkFrameSet& set, const Surface& frame0, i
 }
 
 void placeBlinkFrame(Surface& dst, int dx, int dy, int w, int h, const BlinkFrameView& frame, int sx, int sy,
-                     Pixel key)
+                     Pixel key, bool overBlack)
 {
     if (!frame.base || w <= 0 || h <= 0)
         return;
+    const bool plain = overBlack && pixelRgb(key) == colors::Black;
+    const auto put = [&](int ty, int rows, const Surface& src, int fromY) {
+        if (plain)
+            bitBlt(dst, dx, ty, w, rows, src, sx, fromY);
+        else
+            transparentBlt(dst, dx, ty, w, rows, src, sx, fromY, w, rows, key);
+    };
     const Surface& base = *frame.base;
     if (frame.blank) {
         // A blank frame is uniformly the key colour of the set, as large as frame 0.
@@ -279,11 +286,11 @@ void placeBlinkFrame(Surface& dst, int dx, int dy, int w, int h, const BlinkFram
         return;
     }
     if (!frame.derived) {
-        transparentBlt(dst, dx, dy, w, h, base, sx, sy, w, h, key);
+        put(dy, h, base, sy);
         return;
     }
     if (!frame.rows) {
-        transparentBlt(dst, dx, dy, w, h, *frame.derived, sx, sy, w, h, key);
+        put(dy, h, *frame.derived, sy);
         return;
     }
     // Runs of rows from the same picture, each one placement.
@@ -297,7 +304,7 @@ void placeBlinkFrame(Surface& dst, int dx, int dy, int w, int h, const BlinkFram
         while (end < bottom && (std::size_t(end) < rows.size() && rows[std::size_t(end)] != 0) == fromDerived)
             ++end;
         const Surface& src = fromDerived ? *frame.derived : base;
-        transparentBlt(dst, dx, int(std::int64_t(dy) + (y - sy)), w, end - y, src, sx, y, w, end - y, key);
+        put(int(std::int64_t(dy) + (y - sy)), end - y, src, y);
         y = end;
     }
 }

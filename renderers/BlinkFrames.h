@@ -68,7 +68,9 @@ BlinkFrameView blinkFrameView(const BlinkFrameSet& set, const Surface& frame0, i
 // Transparent placement of the rectangle (sx, sy, w, h) of a blink frame at
 // (dx, dy) of dst, same size: source pixels equal to `key` are left out.
 // A blank frame's rectangle (clipped to frame 0) is the key colour of the set.
+// `overBlack` tells that the rectangle of dst is black and the key is black:
+// leaving out black then gives a plain copy.
 void placeBlinkFrame(Surface& dst, int dx, int dy, int w, int h, const BlinkFrameView& frame, int sx, int sy,
-                     Pixel key);
+                     Pixel key, bool overBlack = false);
 
 } // namespace px

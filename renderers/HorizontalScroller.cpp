@@ -38,15 +38,24 @@ void placeColumn(Surface& dst, const Surface& c, int srcX, int i, int y, int h, 
 {
     if (h <= 0)
         return;
-    if (opaque && h == H && &dst != &c) {
-        // An unstretched column: the clipped one-pixel-wide copy, pixel by pixel.
+    if (h == H && &dst != &c) {
+        // An unstretched column: the clipped one-pixel-wide copy, pixel by
+        // pixel, black left out unless opaque.
         if (i < 0 || i >= dst.width() || srcX < 0 || srcX >= c.width())
             return;
         const std::int64_t j0 = std::max<std::int64_t>(0, -std::int64_t(y));
         const std::int64_t j1 = std::min<std::int64_t>({std::int64_t(H), std::int64_t(dst.height()) - y,
                                                         std::int64_t(c.height())});
-        for (std::int64_t j = j0; j < j1; ++j)
-            dst.row(int(y + j))[i] = c.row(int(j))[srcX];
+        if (opaque) {
+            for (std::int64_t j = j0; j < j1; ++j)
+                dst.row(int(y + j))[i] = c.row(int(j))[srcX];
+        } else {
+            for (std::int64_t j = j0; j < j1; ++j) {
+                const Pixel p = c.row(int(j))[srcX];
+                if (p != colors::Black)
+                    dst.row(int(y + j))[i] = p;
+            }
+        }
         return;
     }
     if (opaque)
@@ -196,10 +205,14 @@ void ShowEffectHorizantal(const RenderContext& ctx, PictureBox& target, PictureB
     const HorizontalPlace at =
         horizontalPlace(W, content.width(), stripW, item.StartTxt, item.HorizantalLeftRight, ph.ItemProgress);
 
-    clearBox(content);
-    clearBox(depth);
-    placeStrip(content, depth, ctx.horizontal, f, ctx.colorKey, at.x, y0, 0, y0, stripW, h, colors::Black);
-    Create3DHorizantal(content, depth, work, W, H, ctx.Depth3D);
+    clearAndPlaceStrip(content, depth, ctx.horizontal, f, ctx.colorKey, at.x, y0, 0, y0, stripW, h);
+    // The styles that take the board's window of the picture column by column
+    // read nothing else of it.
+    const int style = item.KeyHorizantal;
+    const bool windowOnly = style == 0 || style == 1 || style == 3 || style == 4 || style == 10 || style == 12
+                            || style == 13;
+    Create3DHorizantal(content, depth, work, W, H, ctx.Depth3D,
+                       windowOnly ? std::pair{at.m, W} : std::pair{0, Surface::MaxSide});
     work.image = content.image;
     drawHorizontalStyle(item.KeyHorizantal, target, work.image, at.x, W, H, at.m, *ctx.corners);
 

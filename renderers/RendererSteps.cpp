@@ -29,6 +29,17 @@ void placeStrip(PictureBox& content, PictureBox& depth, const BlinkSource& sourc
     placeBlinkFrame(depth.image, dx, dy, w, h, source.twin(colorKey), sx, sy, key);
 }
 
+void clearAndPlaceStrip(PictureBox& content, PictureBox& depth, const BlinkSource& source, int f, Pixel colorKey,
+                        int dx, int dy, int sx, int sy, int w, int h)
+{
+    clearBox(content);
+    clearBox(depth);
+    // Over the black pictures, black left out is a plain copy.
+    const auto overBlack = [](const PictureBox& b) { return pixelRgb(b.backColor) == colors::Black; };
+    placeBlinkFrame(content.image, dx, dy, w, h, source.frame(f, colorKey), sx, sy, colors::Black, overBlack(content));
+    placeBlinkFrame(depth.image, dx, dy, w, h, source.twin(colorKey), sx, sy, colors::Black, overBlack(depth));
+}
+
 void boardWindow(PictureBox& target, const PictureBox& content, int mx, int my, int W, int H, bool opaque)
 {
     if (opaque)

@@ -25,6 +25,9 @@ void clearBox(PictureBox& box);
 // (dx, dy) of the content and depth pictures, pixels equal to `key` left out.
 void placeStrip(PictureBox& content, PictureBox& depth, const BlinkSource& source, int f, Pixel colorKey, int dx,
                 int dy, int sx, int sy, int w, int h, Pixel key);
+// clearBox of both pictures, then placeStrip with black left out.
+void clearAndPlaceStrip(PictureBox& content, PictureBox& depth, const BlinkSource& source, int f, Pixel colorKey,
+                        int dx, int dy, int sx, int sy, int w, int h);
 
 // The W x H window at (mx, my) of a work picture into the item layer at
 // (0, 0): opaquely or with black transparent.

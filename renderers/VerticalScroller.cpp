@@ -89,9 +89,7 @@ void ShowEffectVertical(const RenderContext& ctx, PictureBox& target, PictureBox
     const VerticalPlace at =
         verticalPlace(H, content.height(), stripH, item.StartTxtVertical, item.UpDownVertical, ph.ItemProgress);
 
-    clearBox(content);
-    clearBox(depth);
-    placeStrip(content, depth, ctx.horizontal, f, ctx.colorKey, 0, at.y, 0, 0, W, stripH, colors::Black);
+    clearAndPlaceStrip(content, depth, ctx.horizontal, f, ctx.colorKey, 0, at.y, 0, 0, W, stripH);
     Create3DVertical(content, depth, work, W, H, ctx.Depth3D);
     work.image = content.image;
     drawVerticalStyle(item.KeyVertical, target, work.image, at.y, W, H, at.mv);

@@ -1,0 +1,95 @@
+// The 3D copies against their plain rule: the content taken aside, the
+// picture made black, every copy laid as a stretched copy of the depth
+// picture with black left out, the content laid on top with black left out.
+// Random pictures (black rows, short and long lit runs) and depths from
+// none to copies below half size, on both copy shapes.
+#include "renderers/Depth3D.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace px;
+
+namespace {
+
+struct Lcg {
+    std::uint32_t s = 77;
+    int next(int n) { return s = s * 1664525u + 1013904223u, int((s >> 8) % std::uint32_t(n)); }
+};
+
+Surface litPicture(Lcg& g, int w, int h)
+{
+    Surface s(w, h);
+    for (int y = 0; y < h; ++y) {
+        if (g.next(4) == 0)
+            continue; // a black row
+        const int runs = g.next(3) == 0 ? 1 + g.next(3) : 4 + g.next(w / 3 + 1);
+        for (int k = 0; k < runs; ++k) {
+            const int x = g.next(w), len = 1 + g.next(g.next(2) ? 4 : w / 2 + 1);
+            s.fillRect(x, y, len, 1, makePixel(g.next(256), g.next(256), 1 + g.next(255)));
+        }
+    }
+    return s;
+}
+
+void referenceCompose(PictureBox& content, const PictureBox& depth, PictureBox& work, const std::vector<Rect>& copies,
+                      int Wr, int Hr)
+{
+    work.image = content.image;
+    content.picture = Surface();
+    content.image.fill(colors::Black);
+    for (const Rect& r : copies)
+        transparentBlt(content.image, r.x, r.y, r.w, r.h, depth.image, 0, 0, Wr, Hr, colors::Black);
+    transparentBlt(content.image, 0, 0, Wr, Hr, work.image, 0, 0, Wr, Hr, colors::Black);
+}
+
+TEST(DepthReference, CopiesMatchThePlainRule)
+{
+    Lcg g;
+    const double depths[] = {0, 3, 11, 22, 40, 90, 400};
+    for (int n = 0; n < 120; ++n) {
+        const int W = 16 + g.next(120), H = 8 + g.next(56);
+        const bool horizontal = n % 2 == 0;
+        const int Wr = horizontal ? W * 3 / 2 : W + 20, Hr = horizontal ? H : H + 20;
+        const double d = depths[n % 7];
+        PictureBox content(Wr, Hr), depth(Wr, Hr), work(Wr, Hr);
+        content.image = litPicture(g, Wr, Hr);
+        depth.image = litPicture(g, Wr, Hr);
+        PictureBox refContent = content, refWork = work;
+        if (horizontal) {
+            Create3DHorizantal(content, depth, work, W, H, d);
+            referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(Wr, H, W, d), Wr, H);
+        } else {
+            Create3DCenter(content, depth, work, W, H, d);
+            referenceCompose(refContent, depth, refWork, depthCopiesCenter(Wr, Hr, W, H, d), Wr, Hr);
+        }
+        ASSERT_TRUE(content.image == refContent.image) << "case " << n << " depth " << d;
+        ASSERT_TRUE(work.image == refWork.image) << "case " << n << " depth " << d;
+    }
+}
+
+TEST(DepthReference, CopiesLimitedToColumnsMatchInThoseColumns)
+{
+    Lcg g;
+    for (int n = 0; n < 60; ++n) {
+        const int W = 16 + g.next(120), H = 8 + g.next(56);
+        const int Wr = W * 3 / 2;
+        const double d = 5 + g.next(60);
+        PictureBox content(Wr, H), depth(Wr, H), work(Wr, H);
+        content.image = litPicture(g, Wr, H);
+        depth.image = litPicture(g, Wr, H);
+        PictureBox refContent = content, refWork = work;
+        const int x = g.next(Wr / 2 + 1) - 4, w = 1 + g.next(W);
+        Create3DHorizantal(content, depth, work, W, H, d, {x, w});
+        referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(Wr, H, W, d), Wr, H);
+        ASSERT_TRUE(work.image == refWork.image) << "case " << n;
+        for (int y = 0; y < H; ++y)
+            for (int c = std::max(x, 0); c < std::min(x + w, Wr); ++c)
+                ASSERT_EQ(content.image.pixel(c, y), refContent.image.pixel(c, y))
+                    << "case " << n << " at " << c << ", " << y;
+    }
+}
+
+} // namespace
