@@ -4,7 +4,7 @@
 // stack on several boards, as the preview and as a card run play them. The
 // digests were taken from the straight drawing code; a faster composition
 // must give every pixel of every frame the same.
-#include "mainwindow/MainState.h"
+#include "model/MainState.h"
 #include "pipeline/HeadlessCardRun.h"
 
 #include <gtest/gtest.h>
