@@ -3,7 +3,7 @@
 // the outline, a background, a foreground, side animation strips and a
 // border frame, drawn from the shipped pictures, at 640 x 64 and 320 x 128.
 // Target: under 150 us a pass on one core.
-#include "mainwindow/MainState.h"
+#include "model/MainState.h"
 #include "pipeline/HeadlessCardRun.h"
 
 #include <QDir>

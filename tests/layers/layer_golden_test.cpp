@@ -4,7 +4,7 @@
 // picture of mixed pixels. The digests were taken from the straight drawing
 // code; a faster drawing path must give every pixel the same.
 #include "layers/LayerSet.h"
-#include "mainwindow/ItemList.h"
+#include "model/ItemList.h"
 
 #include <gtest/gtest.h>
 
