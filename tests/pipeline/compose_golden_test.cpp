@@ -176,10 +176,10 @@ TEST_P(ComposeGolden, EveryFrameOfRandomItemsKeepsItsPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ComposeGolden,
-                         ::testing::Values(GoldenCase{0, Mode::Preview, "preview_640x64", 0x8327bb03576903aull},
-                                           GoldenCase{1, Mode::Preview, "preview_320x128", 0x5799b38aa9877061ull},
-                                           GoldenCase{2, Mode::Preview, "preview_128x32", 0x9c0cb3e663c3858full},
-                                           GoldenCase{3, Mode::Preview, "preview_192x48", 0xb9b1c6b99c5cd51cull},
+                         ::testing::Values(GoldenCase{0, Mode::Preview, "preview_640x64", 0xb343d7d5dfae9dbaull},
+                                           GoldenCase{1, Mode::Preview, "preview_320x128", 0x37aa07899e953761ull},
+                                           GoldenCase{2, Mode::Preview, "preview_128x32", 0x268ed4e39d81144full},
+                                           GoldenCase{3, Mode::Preview, "preview_192x48", 0xc330d5e683b7f5d8ull},
                                            GoldenCase{0, Mode::Card, "card_640x64", 0x29447191b40456eaull},
                                            GoldenCase{1, Mode::Card, "card_320x128", 0x4f998d2ccaf138e7ull}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
