@@ -25,6 +25,10 @@ namespace {
 constexpr int StripHeight = 24;
 constexpr int ToolsWidth = 850;
 constexpr int ToolsHeight = 90;
+// The close button: a 48 x 18 picture on a 51 x 19 button at the top right.
+constexpr int CloseWidth = 51;
+constexpr int CloseHeight = 19;
+constexpr int CloseTop = 2;
 const QColor PageGrey(128, 128, 128);
 
 QSlider* slider(QWidget* parent, const char* name, int min, int max, int start, QPoint at)
@@ -58,8 +62,9 @@ QImage fitIcon(int i, int lang)
     };
     switch (i) {
     case 0:
-        p.setFont(uiFont(lang, 8, true));
-        p.drawText(img.rect(), Qt::AlignCenter, paintText("Normal", lang));
+        // The word shrinks to the button, so no language loses a letter.
+        drawUiText(p, QRectF(img.rect()).adjusted(2, 2, -2, -2), paintText("Normal", lang), lang, 11,
+                   QColor(240, 240, 250), TextPlace::Centre, true);
         break;
     case 1:
         arrow({6, 16.5}, {28, 16.5});
@@ -68,6 +73,24 @@ QImage fitIcon(int i, int lang)
     case 2: arrow({17, 4}, {17, 29}); break;
     default: arrow({4, 16.5}, {30, 16.5}); break;
     }
+    return img;
+}
+
+// A red cross on a dark plate, 48 x 18, on the button's 51 x 19.
+QImage closeIcon()
+{
+    QImage img(CloseWidth, CloseHeight, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate(1.5, 0.5, 47, 17);
+    p.setPen(QColor(150, 40, 40));
+    p.setBrush(QColor(60, 20, 20));
+    p.drawRoundedRect(plate, 3, 3);
+    p.setPen(QPen(QColor(235, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = plate.center();
+    p.drawLine(c + QPointF(-5, -5), c + QPointF(5, 5));
+    p.drawLine(c + QPointF(-5, 5), c + QPointF(5, -5));
     return img;
 }
 
@@ -253,6 +276,12 @@ FRM_LogoSelect::FRM_LogoSelect(const Surface& logo, int editedW, int editedH, in
     }
     PicBack2_->hide();
 
+    // Closing acts like Alt+F4: from page 2 the placed result is handed back.
+    close_ = new PaintButton(closeIcon(), this);
+    close_->setObjectName(QStringLiteral("Cmd_Close"));
+    close_->setToolTip(paintText("Close", language_));
+    close_->onClick = [this] { Cmd_Close_Click(); };
+
     // Input is taken only after half a second.
     setEnabled(false);
     timer_ = new QTimer(this);
@@ -291,6 +320,9 @@ void FRM_LogoSelect::resizeEvent(QResizeEvent*)
     // Page 2: the tool strip centred at the bottom, the result above it.
     tools_->move((back.width() - ToolsWidth) / 2, back.height() - ToolsHeight);
     place_->setGeometry(0, 0, back.width(), back.height() - ToolsHeight);
+    // The close button over the frame's top edge, two widths from the right.
+    close_->move(width() - 2 * CloseWidth, CloseTop);
+    close_->raise();
 }
 
 void FRM_LogoSelect::paintEvent(QPaintEvent*)
