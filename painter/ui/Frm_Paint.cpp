@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -227,6 +228,7 @@ Frm_Paint::Frm_Paint(PaintContext& ctx, const Surface& picture, QWidget* owner)
                 if (k != int(doc_.tool()))
                     tools_[std::size_t(k)]->setFrame(k == i ? PaintButton::Frame::Thin : PaintButton::Frame::None);
         };
+        b->onLeave = [this] { MouseMoveALL(); };
         tools_[std::size_t(i)] = b;
     }
     for (int i = 0; i < 10; ++i) {
@@ -248,6 +250,9 @@ Frm_Paint::Frm_Paint(PaintContext& ctx, const Surface& picture, QWidget* owner)
             for (int k = 0; k < 10; ++k)
                 commands_[std::size_t(k)]->setFrame(k == i ? PaintButton::Frame::Thin : PaintButton::Frame::None);
         };
+        // A pointer that leaves the button for a control or out of the
+        // window takes its frame along.
+        b->onLeave = [this] { MouseMoveALL(); };
         commands_[std::size_t(i)] = b;
     }
 
@@ -339,6 +344,19 @@ void Frm_Paint::MouseMoveALL()
     for (int k = 0; k < PaintToolCount; ++k)
         tools_[std::size_t(k)]->setFrame(k == int(doc_.tool()) ? PaintButton::Frame::Raised : PaintButton::Frame::None);
     options_->setVisible(doc_.tool() == PaintTool::Select);
+}
+
+void Frm_Paint::mouseMoveEvent(QMouseEvent* e)
+{
+    // Over the window's background.
+    MouseMoveALL();
+    QDialog::mouseMoveEvent(e);
+}
+
+void Frm_Paint::leaveEvent(QEvent* e)
+{
+    MouseMoveALL();
+    QDialog::leaveEvent(e);
 }
 
 void Frm_Paint::chooseTool(int i)

@@ -195,6 +195,32 @@ TEST_F(PaintWindow, PaletteSwatchAndInvertOnAOneColourBoard)
     w->Cmd_Close_Click();
 }
 
+TEST_F(PaintWindow, HoverFramesGoWhenThePointerLeaves)
+{
+    auto w = open(Surface(30, 10), 1);
+    auto button = [&](const char* name) { return w->findChild<PaintButton*>(QString::fromLatin1(name)); };
+    PaintButton* copy = button("Image_Toolbar1");
+    PaintButton* line = button("Image_Tools1");
+    ASSERT_TRUE(copy && line);
+    // Straight out of the window from a command button, and from a tool
+    // button onto another control.
+    mouse(copy, QEvent::MouseMove, Qt::NoButton, QPointF(5, 5));
+    EXPECT_EQ(copy->frame(), PaintButton::Frame::Thin);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(copy, &leave);
+    EXPECT_EQ(copy->frame(), PaintButton::Frame::None);
+    mouse(line, QEvent::MouseMove, Qt::NoButton, QPointF(5, 5));
+    EXPECT_EQ(line->frame(), PaintButton::Frame::Thin);
+    QApplication::sendEvent(line, &leave);
+    EXPECT_EQ(line->frame(), PaintButton::Frame::None);
+    EXPECT_EQ(button("Image_Tools0")->frame(), PaintButton::Frame::Raised);   // the current tool keeps its own
+    // A move over the window's background clears them as well.
+    mouse(copy, QEvent::MouseMove, Qt::NoButton, QPointF(5, 5));
+    mouse(w.get(), QEvent::MouseMove, Qt::NoButton, QPointF(4, w->height() - 4));
+    EXPECT_EQ(copy->frame(), PaintButton::Frame::None);
+    w->Cmd_Close_Click();
+}
+
 TEST_F(PaintWindow, LogoButtonRefusesWhatIsNotAPicture)
 {
     QTemporaryDir dir;
