@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/TextInk.h"
+
 #include <gtest/gtest.h>
 
 using namespace px;
@@ -341,6 +343,16 @@ TEST_F(SettingsDialogFixture, LanguageShowsAtOnceAndHidesTheDateOutsideFarsi)
     const QImage farsi = dlg.grab(QRect(0, 0, 962, 34)).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(english, farsi);
     EXPECT_EQ(readFileLimited(state.paths.config(LanguageFileName), 10).value_or(QByteArray()), QByteArray("0\r\n"));
+}
+
+TEST_F(SettingsDialogFixture, TheLimitsLineKeepsEveryLetterInEveryLanguage)
+{
+    for (int lang = 0; lang < LanguageCount; ++lang) {
+        settings.Zaban = std::uint8_t(lang);
+        FRM_Start dlg(ctx, prefs, hooks);
+        dlg.show();
+        EXPECT_FALSE(px::inktest::textIsCut(*dlg.Lbl_ClassicAnd3DVersion)) << lang;
+    }
 }
 
 TEST_F(SettingsDialogFixture, FirstStartHidesCancelAndOpensTheLanguageDialog)
