@@ -69,13 +69,14 @@ FRM_InputFile::FRM_InputFile(int W, int H, const Surface& itemPicture, int langu
     setStyleSheet(QStringLiteral("#FRM_InputFile { background: rgb(48,48,48); } QRadioButton, QCheckBox { color: "
                                  "rgb(230,230,230); }"));
 
-    // Pic_Frame_Back: the black preview area; PicZoom centred in it.
+    // Pic_Frame_Back: the dark grey preview area, so that the black board
+    // (PicZoom, centred in it) shows its outline.
     auto* back = new QWidget(this);
     back->setObjectName(QStringLiteral("Pic_Frame_Back"));
     back->setFixedSize(InputPreviewWidth, InputPreviewHeight);
     back->setAutoFillBackground(true);
     QPalette pal = back->palette();
-    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::Window, QColor(64, 64, 64));
     back->setPalette(pal);
     zoom_ = new PictureView(back);
     zoom_->setObjectName(QStringLiteral("PicZoom"));
