@@ -346,12 +346,12 @@ void FramePage::fillLists(bool force)
     const int tile = tiles_->currentIndex();
     tiles_->clear();
     for (std::size_t k = 0; k < lib.ImageList_Frame2.size(); ++k)
-        tiles_->addItem(QIcon(QPixmap::fromImage(toQImage(lib.ImageList_Frame2[k]))), QString::number(k + 1));
+        tiles_->addItem(QIcon(QPixmap::fromImage(toQImage(lib.ImageList_Frame2[k]))), QString());
     tiles_->setCurrentIndex(tile >= 0 && tile < tiles_->count() ? tile : 0);
     const int design = designs_->currentIndex();
     designs_->clear();
     for (std::size_t k = 0; k < lib.ImageList_Frame_Fix2.size(); ++k)
-        designs_->addItem(QIcon(QPixmap::fromImage(toQImage(lib.ImageList_Frame_Fix2[k]))), QString::number(k + 1));
+        designs_->addItem(QIcon(QPixmap::fromImage(toQImage(lib.ImageList_Frame_Fix2[k]))), QString());
     designs_->setCurrentIndex(design >= 0 && design < designs_->count() ? design : 0);
     loading_ = wasLoading;
 }

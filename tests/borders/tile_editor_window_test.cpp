@@ -150,6 +150,9 @@ TEST_F(EditorWindow, AFullStripBeepsAndEveryLanguageOpens)
         FRM_Frame l(borders, state, 128, 32, lang);
         l.show();
         EXPECT_EQ(l.size(), QSize(975, 466));
+        // The page options sit over the right ends of their tabs.
+        EXPECT_EQ(l.pageOption(0)->geometry(), QRect(94, 293, 13, 13));
+        EXPECT_EQ(l.pageOption(1)->geometry(), QRect(94, 317, 13, 13));
         const QString dir = qEnvironmentVariable("PIXORA_LOOK_DIR");
         if (!dir.isEmpty()) {
             press(l.key(21));
