@@ -345,16 +345,6 @@ TEST_F(SettingsDialogFixture, LanguageShowsAtOnceAndHidesTheDateOutsideFarsi)
     EXPECT_EQ(readFileLimited(state.paths.config(LanguageFileName), 10).value_or(QByteArray()), QByteArray("0\r\n"));
 }
 
-TEST_F(SettingsDialogFixture, TheLimitsLineKeepsEveryLetterInEveryLanguage)
-{
-    for (int lang = 0; lang < LanguageCount; ++lang) {
-        settings.Zaban = std::uint8_t(lang);
-        FRM_Start dlg(ctx, prefs, hooks);
-        dlg.show();
-        EXPECT_FALSE(px::inktest::textIsCut(*dlg.Lbl_ClassicAnd3DVersion)) << lang;
-    }
-}
-
 TEST_F(SettingsDialogFixture, FirstStartHidesCancelAndOpensTheLanguageDialog)
 {
     settings = TabloSettings{};
@@ -505,4 +495,15 @@ TEST_F(SettingsDialogFixture, EveryTextFollowsTheLanguageAndThePolaritiesKeepThe
     ASSERT_TRUE(dialog.saveError().isEmpty()) << dialog.saveError().toStdString();
     EXPECT_EQ(settings.DataPolarity, 0);
     EXPECT_EQ(settings.OEPolarity, 0);
+}
+
+TEST_F(SettingsDialogFixture, TheLimitsLineKeepsEveryLetterInEveryLanguage)
+{
+    for (int lang = 0; lang < LanguageCount; ++lang) {
+        settings.Zaban = std::uint8_t(lang);
+        {
+            FRM_Start dlg(ctx, prefs, hooks);
+            EXPECT_FALSE(px::inktest::textIsCut(*dlg.Lbl_ClassicAnd3DVersion)) << lang;
+        }
+    }
 }
