@@ -25,14 +25,6 @@ const QColor Panel(86, 88, 94);
 const QColor PanelEdge(130, 132, 140);
 const QColor DarkArea(64, 64, 64);
 
-// The page tabs' captions in each language.
-const LanguageTexts LettersTab = {QStringLiteral("حروف LED"), QStringLiteral("LED letters"),
-                                  QStringLiteral("LED harfler"), QStringLiteral("LED hərflər"),
-                                  QStringLiteral("حروف LED")};
-const LanguageTexts DotsTab = {QStringLiteral("نقاط LED"), QStringLiteral("LED dots"),
-                               QStringLiteral("LED noktalar"), QStringLiteral("LED nöqtələr"),
-                               QStringLiteral("نقاط LED")};
-
 QImage backgroundPicture()
 {
     QImage img(WindowW, WindowH, QImage::Format_RGB32);
@@ -211,7 +203,8 @@ FRM_Frame::FRM_Frame(BorderLayer& borders, ModuleState& state, int W, int H, int
     preview_ = new PictureView(previewArea_);
 
     // Page tabs and their options.
-    const QString captions[2] = {LettersTab[std::size_t(language_)], DotsTab[std::size_t(language_)]};
+    const QString captions[2] = {uiText(QStringLiteral("TileEditor.LettersTab"), language_),
+                                 uiText(QStringLiteral("TileEditor.DotsTab"), language_)};
     for (int i = 0; i < 2; ++i) {
         auto* tab = new PictureButton(this);
         tab->setPicture(tabPicture(captions[i], language_, i == 1));

@@ -63,7 +63,7 @@ QImage fitIcon(int i, int lang)
     switch (i) {
     case 0:
         // The word shrinks to the button, so no language loses a letter.
-        drawUiText(p, QRectF(img.rect()).adjusted(2, 2, -2, -2), paintText("Normal", lang), lang, 11,
+        drawUiText(p, QRectF(img.rect()).adjusted(2, 2, -2, -2), uiText(QStringLiteral("Paint.Normal"), lang), lang, 11,
                    QColor(240, 240, 250), TextPlace::Centre, true);
         break;
     case 1:
@@ -253,10 +253,11 @@ FRM_LogoSelect::FRM_LogoSelect(const Surface& logo, int editedW, int editedH, in
         const char* key;
         int x, y;
     };
-    for (const Caption& c : {Caption{"Red", 87, 0}, Caption{"Green", 280, 0}, Caption{"Blue", 473, 0},
-                             Caption{"Light", 666, 0}, Caption{"Width", 257, 39}, Caption{"Height", 466, 39},
-                             Caption{"Threshold", 667, 39}}) {
-        auto* l = new QLabel(paintText(c.key, language_), tools_);
+    for (const Caption& c :
+         {Caption{"Paint.Red", 87, 0}, Caption{"Paint.Green", 280, 0}, Caption{"Paint.Blue", 473, 0},
+          Caption{"Paint.Light", 666, 0}, Caption{"Paint.Width", 257, 39}, Caption{"Paint.Height", 466, 39},
+          Caption{"Paint.Threshold", 667, 39}}) {
+        auto* l = new QLabel(uiText(QLatin1String(c.key), language_), tools_);
         l->setFont(uiFont(language_, 10));
         l->setGeometry(c.x, c.y, 154, 12);
         l->setAlignment(Qt::AlignCenter);
@@ -279,7 +280,7 @@ FRM_LogoSelect::FRM_LogoSelect(const Surface& logo, int editedW, int editedH, in
     // Closing acts like Alt+F4: from page 2 the placed result is handed back.
     close_ = new PaintButton(closeIcon(), this);
     close_->setObjectName(QStringLiteral("Cmd_Close"));
-    close_->setToolTip(paintText("Close", language_));
+    close_->setToolTip(uiText(QStringLiteral("Button.Close"), language_));
     close_->onClick = [this] { Cmd_Close_Click(); };
 
     // Input is taken only after half a second.
@@ -342,7 +343,7 @@ void FRM_LogoSelect::paintEvent(QPaintEvent*)
     if (!model_.page2()) {
         const QRect strip(back.x(), back.y(), std::min(800, back.width()), StripHeight);
         p.fillRect(strip, QColor(30, 34, 48));
-        drawUiText(p, QRectF(strip.adjusted(6, 0, -6, 0)), paintText("Crop", language_), language_, 13, Qt::white,
+        drawUiText(p, QRectF(strip.adjusted(6, 0, -6, 0)), uiText(QStringLiteral("Paint.Crop"), language_), language_, 13, Qt::white,
                    TextPlace::Start);
     }
 }

@@ -32,9 +32,6 @@ struct PaintContext {
     std::function<std::optional<Surface>()> typeText;
 };
 
-// The interface texts of the editor and the logo import in a language.
-QString paintText(const char* key, int lang);
-
 class Frm_Paint : public QDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 // view, keys, commands, the option panel, the logo button's file handling and
 // the hand-back of the committed picture. With PIXORA_SHOTS set to a folder
 // the window is also saved there as PNG at each stage.
+#include "foundation/Strings.h"
 #include "painter/ui/Frm_Paint.h"
 #include "platform/PictureFile.h"
 #include "platform/System.h"
@@ -258,7 +259,7 @@ TEST_F(PaintWindow, LogoButtonRefusesWhatIsNotAPicture)
     chosen = junk;
     w->Cmd_LoadImage_Click();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], paintText("NotPicture", 1));
+    EXPECT_EQ(messages[0], uiText(QStringLiteral("Paint.NotPicture"), 1));
     EXPECT_EQ(imports, 0);
     EXPECT_FALSE(d.selection().shown);
 
@@ -313,7 +314,7 @@ TEST_F(PaintWindow, EveryLanguageOpens)
 {
     for (int lang = 0; lang < 5; ++lang) {
         auto w = open(Surface(32, 16), 1, lang);
-        EXPECT_FALSE(paintText("Logo", lang).isEmpty());
+        EXPECT_FALSE(uiText(QStringLiteral("Paint.Logo"), lang).isEmpty());
         if (lang == 0)
             shot(*w, "paint-farsi");
         w->Cmd_Close_Click();
