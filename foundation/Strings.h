@@ -6,6 +6,7 @@
 #include "foundation/Settings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -24,5 +25,9 @@ using LanguageTexts = std::array<QString, LanguageCount>;
 // of a language falls back to the English one.
 QString uiText(const QString& key, int lang);
 bool hasUiText(const QString& key);
+// Every key of the table, in its order, and the five texts of one key
+// (nullptr for a key the table lacks).
+QStringList uiTextKeys();
+const LanguageTexts* uiTextRow(const QString& key);
 
 } // namespace px

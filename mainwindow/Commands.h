@@ -78,6 +78,7 @@ public:
     // width given is kept for later layouts).
     void Chang_Size_Tablo(int windowWidth);
     void Chang_Size_Tablo() { Chang_Size_Tablo(windowWidth_); }
+    int layoutWidth() const { return windowWidth_; }
 
     // The window is closing: a changed project is saved first. False when
     // the user cancelled that save or it failed: the window stays open.

@@ -96,10 +96,10 @@ Surface numberedPicture(int i, int H = SampleH)
     return pic;
 }
 
-TabloSettings sampleBoard(int H)
+TabloSettings sampleBoard(int H, int W = SampleW)
 {
     TabloSettings board;
-    board.Width = SampleW;
+    board.Width = std::int16_t(W);
     board.Height = std::int16_t(H);
     board.ColorCount = 3;
     board.Clasic = 0;
@@ -163,8 +163,8 @@ using FrameWatch = std::function<bool(const FramePhases&, int pass, const Surfac
 // read once.
 class SampleRig {
 public:
-    SampleRig(const Paths& paths, int H)
-        : paths_(paths), board_(sampleBoard(H)), main_(std::make_unique<MainState>()),
+    SampleRig(const Paths& paths, int H, int W = SampleW)
+        : paths_(paths), board_(sampleBoard(H, W)), main_(std::make_unique<MainState>()),
           frame_(std::make_unique<FrameLoopState>()), masks_(maskFolderIn(paths))
     {
         values_.BaseDepth3D = baseDepthForBoard(board_.Width, board_.Height);
@@ -266,6 +266,26 @@ int differentLeds(const Surface& a, const Surface& b)
     return n;
 }
 
+// Every LED of the half-size board takes the brightest of its 2 x 2 LEDs,
+// channel by channel, so that no lit piece is lost.
+Surface halfSize(const Surface& frame)
+{
+    Surface out(frame.width() / 2, frame.height() / 2, colors::Black);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const Pixel p = frame.pixel(2 * x + dx, 2 * y + dy);
+                    r = std::max(r, pixelRed(p));
+                    g = std::max(g, pixelGreen(p));
+                    b = std::max(b, pixelBlue(p));
+                }
+            out.setPixel(x, y, makePixel(r, g, b));
+        }
+    return out;
+}
+
 // The frame of the first `passes` passes with the most lit LEDs (the
 // earliest of equals): layers whose pieces come and go show at their fullest.
 Surface fullestFrame(const std::function<void(LstItem&)>& setup, int passes, SampleRig& rig)
@@ -298,11 +318,18 @@ Surface backgroundPicture(int k, SampleRig& rig)
         if (f.name.isEmpty() || !QFileInfo::exists(rig.paths().share(QStringLiteral("Nimaz")) + '/' + f.name + f.extension))
             return numberedPicture(k);
     }
-    // The fullest of the first windows of the strip. A strip whose pieces
-    // all lie outside the small sample board shows its number instead of
-    // passing for "none".
-    const Surface frame = fullestFrame([k](LstItem& item) { item.KeyBackgrund = std::int16_t(k); }, 16, rig);
-    return litLeds(frame) > 0 ? ledLook(frame) : numberedPicture(k);
+    // The fullest of the first windows of the strip.
+    const auto setup = [k](LstItem& item) { item.KeyBackgrund = std::int16_t(k); };
+    const Surface frame = fullestFrame(setup, 16, rig);
+    if (litLeds(frame) > 0)
+        return ledLook(frame);
+    // A strip whose pieces all pass outside the small sample board plays on
+    // a board twice as wide and high, shown at half size; only a strip that
+    // lights nothing there either shows its number instead of passing for
+    // "none".
+    SampleRig twice(rig.paths(), SampleH * 2, SampleW * 2);
+    const Surface large = fullestFrame(setup, 16, twice);
+    return litLeds(large) > 0 ? ledLook(halfSize(large)) : numberedPicture(k);
 }
 
 Surface foregroundPicture(int k, SampleRig& rig)

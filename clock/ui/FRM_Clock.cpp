@@ -39,40 +39,18 @@ enum Text {
     Iran, Kind, Calendar, PrayerTime, TextCount
 };
 
-// Farsi, English, Turkish, Azerbaijani, Arabic.
-const LanguageTexts Texts[TextCount] = {
-    {"ساعت و تاریخ", "Clock", "Saat", "Saat", "الساعة"},
-    {"ساعت", "Time", "Saat", "Saat", "الوقت"},
-    {"تاریخ", "Date", "Tarih", "Tarix", "التاريخ"},
-    {"دما", "Temperature", "Sıcaklık", "Temperatur", "درجة الحرارة"},
-    {"برگ تقویم", "Calendar page", "Takvim yaprağı", "Təqvim vərəqi", "ورقة التقويم"},
-    {"ساعت عقربه‌ای", "Analogue clock", "Analog saat", "Analoq saat", "ساعة بعقارب"},
-    {"اوقات شرعی", "Prayer time", "Namaz vakti", "Namaz vaxtı", "وقت الصلاة"},
-    {"سبک", "Style", "Stil", "Üslub", "النمط"},
-    {"شمسی", "Solar (Persian)", "Hicri şemsi", "Hicri-şəmsi", "هجري شمسي"},
-    {"میلادی", "Gregorian", "Miladi", "Miladi", "ميلادي"},
-    {"متن عنوان...", "Caption text...", "Başlık metni...", "Başlıq mətni...", "نص العنوان..."},
-    {"اذان صبح", "Dawn prayer", "Sabah ezanı", "Sübh azanı", "أذان الفجر"},
-    {"طلوع آفتاب", "Sunrise", "Güneş doğuşu", "Gün çıxışı", "الشروق"},
-    {"اذان ظهر", "Noon prayer", "Öğle ezanı", "Günorta azanı", "أذان الظهر"},
-    {"غروب آفتاب", "Sunset", "Güneş batışı", "Gün batışı", "الغروب"},
-    {"اذان مغرب", "Evening prayer", "Akşam ezanı", "Axşam azanı", "أذان المغرب"},
-    {"انتخاب شهر", "City", "Şehir", "Şəhər", "المدينة"},
-    {"مختصات", "Coordinates", "Koordinatlar", "Koordinatlar", "الإحداثيات"},
-    {"کشور", "Country", "Ülke", "Ölkə", "الدولة"},
-    {"استان", "Province", "İl", "Vilayət", "المحافظة"},
-    {"شهر", "City", "Şehir", "Şəhər", "المدينة"},
-    {"عرض جغرافیایی", "Latitude", "Enlem", "Enlik", "خط العرض"},
-    {"طول جغرافیایی", "Longitude", "Boylam", "Uzunluq", "خط الطول"},
-    {"ایران", "ایران", "ایران", "ایران", "ایران"},
-    {"نوع", "Kind", "Tür", "Növ", "النوع"},
-    {"تقویم", "Calendar", "Takvim", "Təqvim", "التقويم"},
-    {"وقت", "Prayer", "Vakit", "Vaxt", "الصلاة"},
+// Their keys in the interface table.
+constexpr const char* TextKeys[TextCount] = {
+    "Clock.Title", "Clock.KindTime", "Clock.KindDate", "Clock.KindTemp", "Clock.KindPage", "Clock.KindAnalog",
+    "Clock.KindPrayer", "Clock.Style", "Clock.Solar", "Clock.Gregorian", "Clock.Caption", "Clock.Dawn",
+    "Clock.Sunrise", "Clock.Noon", "Clock.Sunset", "Clock.Evening", "Clock.ByCity", "Clock.ByCoordinates",
+    "Clock.Country", "Clock.Province", "Clock.City", "Clock.Latitude", "Clock.Longitude", "Clock.Iran", "Clock.Kind",
+    "Clock.Calendar", "Clock.PrayerTime",
 };
 
 QString text(Text t, int language)
 {
-    return Texts[t][std::size_t(validLanguage(language))];
+    return uiText(QLatin1String(TextKeys[t]), language);
 }
 
 // The board magnified: every LED a square with a dark seam between them.

@@ -601,6 +601,9 @@ void FRM_Start::ChangZabanSeting()
     Lbl_Command[7]->setText(text("Set.Language"));
     Lbl_Temp->setText(temperatureText(SliderTempCalibr->value(), lang));
     Lbl_MSG_ConstantCurent->setText(constantCurrentNotice(lang));
+    // A right-to-left line is drawn a space further right for its trailing
+    // space, and its first letter reaches past its advance: room for both.
+    Lbl_ClassicAnd3DVersion->setContentsMargins(0, 0, px::isRightToLeft(lang) ? 6 : 0, 0);
     Lbl_ClassicAnd3DVersion->setText(maxSizeLabel(Cmb_MainBoard->currentIndex(), onePlaneSelected(), lang));
     Lbl_Pixel->setText(boardSizeLabel(counts(), lang));
     showSupplies();

@@ -25,14 +25,6 @@ const QColor Panel(86, 88, 94);
 const QColor PanelEdge(130, 132, 140);
 const QColor DarkArea(64, 64, 64);
 
-// The page tabs' captions in each language.
-const LanguageTexts LettersTab = {QStringLiteral("حروف LED"), QStringLiteral("LED letters"),
-                                  QStringLiteral("LED harfler"), QStringLiteral("LED hərflər"),
-                                  QStringLiteral("حروف LED")};
-const LanguageTexts DotsTab = {QStringLiteral("نقاط LED"), QStringLiteral("LED dots"),
-                               QStringLiteral("LED noktalar"), QStringLiteral("LED nöqtələr"),
-                               QStringLiteral("نقاط LED")};
-
 QImage backgroundPicture()
 {
     QImage img(WindowW, WindowH, QImage::Format_RGB32);
@@ -75,7 +67,8 @@ QImage tabPicture(const QString& caption, int lang, bool dots)
     p.setBrush(QColor(255, 40, 40));
     for (int i = 0; i < 3; ++i)
         p.drawEllipse(QPointF(6 + 4 * i, dots ? 11 : 7 + 4 * i), 1.5, 1.5);
-    drawUiText(p, QRectF(18, 0, 57, 22), caption, lang, 11, QColor(235, 235, 235), TextPlace::Centre);
+    // The caption keeps clear of the option button over the tab's right end.
+    drawUiText(p, QRectF(17, 0, 42, 22), caption, lang, 11, QColor(235, 235, 235), TextPlace::Centre);
     return img;
 }
 
@@ -210,13 +203,14 @@ FRM_Frame::FRM_Frame(BorderLayer& borders, ModuleState& state, int W, int H, int
     preview_ = new PictureView(previewArea_);
 
     // Page tabs and their options.
-    const QString captions[2] = {LettersTab[std::size_t(language_)], DotsTab[std::size_t(language_)]};
+    const QString captions[2] = {uiText(QStringLiteral("TileEditor.LettersTab"), language_),
+                                 uiText(QStringLiteral("TileEditor.DotsTab"), language_)};
     for (int i = 0; i < 2; ++i) {
         auto* tab = new PictureButton(this);
         tab->setPicture(tabPicture(captions[i], language_, i == 1));
         tab->setGeometry(33, 288 + 24 * i, 77, 22);
         options_[std::size_t(i)] = new QRadioButton(this);
-        options_[std::size_t(i)]->setGeometry(94 + 20, 293 + 24 * i, 13, 13);
+        options_[std::size_t(i)]->setGeometry(94, 293 + 24 * i, 13, 13);
         options_[std::size_t(i)]->setFocusPolicy(Qt::NoFocus);
         connect(tab, &QAbstractButton::clicked, this, [this, i] { options_[std::size_t(i)]->click(); });
         connect(options_[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { setPage(i); });

@@ -31,30 +31,6 @@ namespace px {
 
 namespace {
 
-using Texts = std::array<const char*, 5>;   // Farsi, English, Turkish, Azerbaijani, Arabic
-
-constexpr Texts SideTitle{"سمت انیمیشن", "Side", "Taraf", "Tərəf", "الجانب"};
-constexpr std::array<Texts, 3> SideTexts{{
-    {"راست", "Right", "Sağ", "Sağ", "يمين"},
-    {"چپ", "Left", "Sol", "Sol", "يسار"},
-    {"هر دو طرف", "Both sides", "Her iki taraf", "Hər iki tərəf", "الجانبان"},
-}};
-constexpr Texts DirectionTitle{"جهت حرکت", "Direction", "Yön", "İstiqamət", "الاتجاه"};
-constexpr std::array<Texts, 2> DirectionTexts{{
-    {"مستقیم", "Forward", "İleri", "İrəli", "أمامي"},
-    {"معکوس", "Reverse", "Geri", "Geri", "عكسي"},
-}};
-constexpr Texts FitText{"جا دادن متن بین انیمیشن", "Fit the text between", "Metni araya sığdır",
-                        "Mətni araya yerləşdir", "ملاءمة النص بين الرسوم"};
-constexpr Texts NegativeText{"نگاتیو", "Negative", "Negatif", "Neqativ", "سالب"};
-constexpr Texts SpeedText{"سرعت", "Speed", "Hız", "Sürət", "السرعة"};
-constexpr Texts NoAnimationTip{"بدون انیمیشن", "No animation", "Animasyon yok", "Animasiya yoxdur", "بلا رسوم"};
-
-QString textIn(const Texts& t, int lang)
-{
-    return QString::fromUtf8(t[std::size_t(validLanguage(lang))]);
-}
-
 // The picture of cell 0: a crossed-out ring on black.
 QImage noAnimationImage(int height)
 {
@@ -239,7 +215,7 @@ AnimationPage::AnimationPage(Frm_Main& window, QWidget* parent) : EffectPanelPag
     gallery_->tip = [this](int cell) {
         const QStringList& files = main_.commands().gallery().files;
         if (cell == 0)
-            return textIn(NoAnimationTip, language_);
+            return uiText(QStringLiteral("AnimationPage.NoAnimationTip"), language_);
         return cell <= files.size() ? QFileInfo(files[cell - 1]).completeBaseName() : QString();
     };
 
@@ -420,15 +396,15 @@ void AnimationPage::setLanguage(int language)
     language_ = validLanguage(language);
     const int l = language_;
     settings_->setLayoutDirection(px::isRightToLeft(l) ? Qt::RightToLeft : Qt::LeftToRight);
-    sideGroup_->setTitle(textIn(SideTitle, l));
+    sideGroup_->setTitle(uiText(QStringLiteral("AnimationPage.SideTitle"), l));
     for (std::size_t i = 0; i < sides_.size(); ++i)
-        sides_[i]->setText(textIn(SideTexts[i], l));
-    directionGroup_->setTitle(textIn(DirectionTitle, l));
+        sides_[i]->setText(uiText(QStringLiteral("AnimationPage.SideTexts.%1").arg(i), l));
+    directionGroup_->setTitle(uiText(QStringLiteral("AnimationPage.DirectionTitle"), l));
     for (std::size_t i = 0; i < directions_.size(); ++i)
-        directions_[i]->setText(textIn(DirectionTexts[i], l));
-    fitText_->setText(textIn(FitText, l));
-    negative_->setText(textIn(NegativeText, l));
-    speedCaption_->setText(textIn(SpeedText, l));
+        directions_[i]->setText(uiText(QStringLiteral("AnimationPage.DirectionTexts.%1").arg(i), l));
+    fitText_->setText(uiText(QStringLiteral("AnimationPage.FitText"), l));
+    negative_->setText(uiText(QStringLiteral("AnimationPage.NegativeText"), l));
+    speedCaption_->setText(uiText(QStringLiteral("AnimationPage.SpeedText"), l));
 }
 
 void AnimationPage::showEvent(QShowEvent* e)

@@ -21,38 +21,13 @@ std::array<QImage, 12> speedImages()
     return out;
 }
 
-using Texts = std::array<const char*, 5>;   // Farsi, English, Turkish, Azerbaijani, Arabic
-
-const std::array<Texts, int(PanelText::Count)>& texts()
-{
-    static const std::array<Texts, int(PanelText::Count)> t{{
-        {"سرعت", "Speed", "Hız", "Sürət", "السرعة"},
-        {"سرعت چشمک", "Blink speed", "Yanıp sönme hızı", "Yanıb-sönmə sürəti", "سرعة الوميض"},
-        {"چشمک", "Blink", "Yanıp sönme", "Yanıb-sönmə", "الوميض"},
-        {"جهت", "Direction", "Yön", "İstiqamət", "الاتجاه"},
-        {"شروع از داخل تابلو", "Start inside the board", "Panonun içinden başla", "Lövhənin içindən başla",
-         "البدء من داخل اللوحة"},
-        {"سه بعدی", "3D", "3B", "3D", "ثلاثي الأبعاد"},
-        {"مکث", "Pause", "Bekleme", "Fasilə", "التوقف"},
-        {"تکرار", "Repeat", "Tekrar", "Təkrar", "التكرار"},
-        {"رنگ", "Colour", "Renk", "Rəng", "اللون"},
-        {"حرکت", "Movement", "Hareket", "Hərəkət", "الحركة"},
-        {"رو به جلو", "Forward", "İleri", "İrəli", "للأمام"},
-        {"رو به عقب", "Backward", "Geri", "Geri", "للخلف"},
-        {"نگاتیو", "Negative", "Negatif", "Neqativ", "سالب"},
-        {"جلوه", "Effect", "Efekt", "Effekt", "التأثير"},
-        {"ثابت", "Steady", "Sabit", "Sabit", "ثابت"},
-        {"روشن و خاموش", "On and off", "Yanıp sönen", "Yanıb-sönən", "تشغيل وإطفاء"},
-        {"توخالی", "Hollow", "İçi boş", "İçi boş", "مجوف"},
-        {"نگاتیو", "Negative", "Negatif", "Neqativ", "سالب"},
-        {"نگاتیو، سپس ثابت", "Negative, then steady", "Negatif, sonra sabit", "Neqativ, sonra sabit",
-         "سالب ثم ثابت"},
-        {"کم نور شدن", "Dimming", "Kararma", "Qaralma", "تعتيم"},
-        {"نور کامل", "Full brightness", "Tam parlaklık", "Tam parlaqlıq", "سطوع كامل"},
-        {"نگاتیو رونده", "Negative wipe", "Negatif silme", "Neqativ silmə", "مسح سالب"},
-    }};
-    return t;
-}
+// The keys of the captions in the interface table, in the order of PanelText.
+constexpr std::array<const char*, int(PanelText::Count)> PanelKeys{
+    "Panel.Speed", "Panel.BlinkSpeed", "Panel.Blink", "Panel.Direction", "Panel.StartInside", "Panel.Depth3D",
+    "Panel.Pause", "Panel.Repeat", "Panel.Colour", "Panel.Movement", "Panel.Forward", "Panel.Backward",
+    "Panel.Negative", "Panel.Effect", "Panel.BlinkMode0", "Panel.BlinkMode1", "Panel.BlinkMode2", "Panel.BlinkMode3",
+    "Panel.BlinkMode4", "Panel.BlinkMode5", "Panel.BlinkMode6", "Panel.BlinkMode7",
+};
 
 } // namespace
 
@@ -77,7 +52,7 @@ QString panelText(PanelText t, int language)
     const int i = int(t);
     if (i < 0 || i >= int(PanelText::Count))
         return QString();
-    return QString::fromUtf8(texts()[std::size_t(i)][std::size_t(validLanguage(language))]);
+    return uiText(QLatin1String(PanelKeys[std::size_t(i)]), language);
 }
 
 } // namespace px

@@ -26,67 +26,6 @@ namespace px {
 
 namespace {
 
-using Texts = std::array<const char*, 5>;   // Farsi, English, Turkish, Azerbaijani, Arabic
-
-constexpr std::array<Texts, 2> KindTexts{{
-    {"کلاسیک", "Clasic", "Klasik", "Klassik", "كلاسيكي"},
-    {"گرافیکی", "Graphic", "Grafik", "Qrafik", "رسومي"},
-}};
-constexpr Texts ColourText{"رنگ", "Colour", "Renk", "Rəng", "اللون"};
-constexpr Texts CreateFrameText{"ساخت طرح چهارچوب", "Make a frame tile", "Çerçeve deseni yap",
-                                "Çərçivə naxışı yarat", "إنشاء نقش الإطار"};
-constexpr Texts SidesText{"اضلاع", "Sides", "Kenarlar", "Tərəflər", "الجوانب"};
-constexpr std::array<Texts, 4> SideTexts{{
-    {"بالا", "Top", "Üst", "Yuxarı", "أعلى"},
-    {"پایین", "Bottom", "Alt", "Aşağı", "أسفل"},
-    {"چپ", "Left", "Sol", "Sol", "يسار"},
-    {"راست", "Right", "Sağ", "Sağ", "يمين"},
-}};
-constexpr Texts MovementTitle{"حرکت", "Movement", "Hareket", "Hərəkət", "الحركة"};
-// The movement that the border player gives each index.
-constexpr std::array<Texts, BorderMotionCount> MovementTexts{{
-    {"پادساعتگرد", "Anticlockwise", "Saat yönü tersine", "Saatın əksinə", "عكس عقارب الساعة"},
-    {"ساعتگرد", "Clockwise", "Saat yönünde", "Saat istiqamətində", "مع عقارب الساعة"},
-    {"چپ و پایین", "Left and down", "Sola ve aşağı", "Sola və aşağı", "يسار وأسفل"},
-    {"راست و بالا", "Right and up", "Sağa ve yukarı", "Sağa və yuxarı", "يمين وأعلى"},
-    {"ثابت", "Still", "Sabit", "Sabit", "ثابت"},
-    {"چشمک زن", "Flash", "Yanıp sönen", "Yanıb-sönən", "وميض"},
-}};
-constexpr std::array<Texts, BorderMotionCount> MovementTips{{
-    {"پادساعتگرد: بالا به چپ، پهلوی چپ به پایین، پایین به راست، پهلوی راست به بالا",
-     "Runs anticlockwise: top to the left, left side down, bottom to the right, right side up",
-     "Saat yönü tersine: üst sola, sol kenar aşağı, alt sağa, sağ kenar yukarı",
-     "Saat əqrəbinin əksinə: üst sola, sol tərəf aşağı, alt sağa, sağ tərəf yuxarı",
-     "عكس عقارب الساعة: الأعلى إلى اليسار، الجانب الأيسر إلى الأسفل، الأسفل إلى اليمين، الجانب الأيمن إلى الأعلى"},
-    {"ساعتگرد: بالا به راست، پهلوی راست به پایین، پایین به چپ، پهلوی چپ به بالا",
-     "Runs clockwise: top to the right, right side down, bottom to the left, left side up",
-     "Saat yönünde: üst sağa, sağ kenar aşağı, alt sola, sol kenar yukarı",
-     "Saat əqrəbi istiqamətində: üst sağa, sağ tərəf aşağı, alt sola, sol tərəf yuxarı",
-     "مع عقارب الساعة: الأعلى إلى اليمين، الجانب الأيمن إلى الأسفل، الأسفل إلى اليسار، الجانب الأيسر إلى الأعلى"},
-    {"بالا و پایین به چپ، هر دو پهلو به پایین", "Top and bottom run to the left, both sides run down",
-     "Üst ve alt sola, iki kenar aşağı", "Üst və alt sola, hər iki tərəf aşağı",
-     "الأعلى والأسفل إلى اليسار، والجانبان إلى الأسفل"},
-    {"بالا و پایین به راست، هر دو پهلو به بالا", "Top and bottom run to the right, both sides run up",
-     "Üst ve alt sağa, iki kenar yukarı", "Üst və alt sağa, hər iki tərəf yuxarı",
-     "الأعلى والأسفل إلى اليمين، والجانبان إلى الأعلى"},
-    {"ثابت، بدون حرکت", "Stands still", "Hareketsiz durur", "Hərəkətsiz durur", "ثابت بلا حركة"},
-    {"چشمک زن: پنج گام روشن، پنج گام خاموش", "Flashes: on for five steps, off for five",
-     "Yanıp söner: beş adım açık, beş adım kapalı", "Yanıb-sönür: beş addım yanır, beş addım sönür",
-     "وميض: خمس خطوات مضاء وخمس مطفأ"},
-}};
-constexpr Texts NegativeText{"نگاتیو", "Negative", "Negatif", "Neqativ", "سالب"};
-constexpr Texts AnimatedText{"چهارچوب بین انیمیشن‌ها", "Frame between the animations",
-                             "Çerçeve animasyonların arasında", "Çərçivə animasiyaların arasında",
-                             "الإطار بين الرسوم"};
-constexpr Texts RoundnessText{"گردی گوشه‌ها", "Corner roundness", "Köşe yuvarlaklığı", "Künc dəyirmiliyi",
-                              "استدارة الزوايا"};
-constexpr Texts SpeedText{"سرعت", "Speed", "Hız", "Sürət", "السرعة"};
-
-QString textIn(const Texts& t, int lang)
-{
-    return QString::fromUtf8(t[std::size_t(validLanguage(lang))]);
-}
-
 // Places in the page (pixels).
 constexpr int ListLeft = 14;
 constexpr int ListWidth = 262;
@@ -346,12 +285,12 @@ void FramePage::fillLists(bool force)
     const int tile = tiles_->currentIndex();
     tiles_->clear();
     for (std::size_t k = 0; k < lib.ImageList_Frame2.size(); ++k)
-        tiles_->addItem(QIcon(QPixmap::fromImage(toQImage(lib.ImageList_Frame2[k]))), QString::number(k + 1));
+        tiles_->addItem(QIcon(QPixmap::fromImage(toQImage(lib.ImageList_Frame2[k]))), QString());
     tiles_->setCurrentIndex(tile >= 0 && tile < tiles_->count() ? tile : 0);
     const int design = designs_->currentIndex();
     designs_->clear();
     for (std::size_t k = 0; k < lib.ImageList_Frame_Fix2.size(); ++k)
-        designs_->addItem(QIcon(QPixmap::fromImage(toQImage(lib.ImageList_Frame_Fix2[k]))), QString::number(k + 1));
+        designs_->addItem(QIcon(QPixmap::fromImage(toQImage(lib.ImageList_Frame_Fix2[k]))), QString());
     designs_->setCurrentIndex(design >= 0 && design < designs_->count() ? design : 0);
     loading_ = wasLoading;
 }
@@ -465,25 +404,25 @@ void FramePage::setLanguage(int language)
     setFrame_->setLayoutDirection(px::isRightToLeft(l) ? Qt::RightToLeft : Qt::LeftToRight);
     diagram_->setLayoutDirection(Qt::LeftToRight);   // its sides stay where they are
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
-        kinds_[i]->setText(textIn(KindTexts[i], l));
+        kinds_[i]->setText(uiText(QStringLiteral("FramePage.KindTexts.%1").arg(i), l));
         kinds_[i]->setLayoutDirection(px::isRightToLeft(l) ? Qt::RightToLeft : Qt::LeftToRight);
     }
-    colourCaption_->setText(textIn(ColourText, l));
+    colourCaption_->setText(uiText(QStringLiteral("FramePage.ColourText"), l));
     colourCaption_->setAlignment(px::isRightToLeft(l) ? Qt::AlignRight | Qt::AlignVCenter
                                                   : Qt::AlignLeft | Qt::AlignVCenter);
-    createFrame_->setText(textIn(CreateFrameText, l));
-    sidesCaption_->setText(textIn(SidesText, l));
+    createFrame_->setText(uiText(QStringLiteral("FramePage.CreateFrameText"), l));
+    sidesCaption_->setText(uiText(QStringLiteral("FramePage.SidesText"), l));
     for (std::size_t s = 0; s < sideChecks_.size(); ++s)
-        sideChecks_[s]->setToolTip(textIn(SideTexts[s], l));
-    movementGroup_->setTitle(textIn(MovementTitle, l));
+        sideChecks_[s]->setToolTip(uiText(QStringLiteral("FramePage.SideTexts.%1").arg(s), l));
+    movementGroup_->setTitle(uiText(QStringLiteral("FramePage.MovementTitle"), l));
     for (std::size_t i = 0; i < movements_.size(); ++i) {
-        movements_[i]->setText(textIn(MovementTexts[i], l));
-        movements_[i]->setToolTip(textIn(MovementTips[i], l));
+        movements_[i]->setText(uiText(QStringLiteral("FramePage.MovementTexts.%1").arg(i), l));
+        movements_[i]->setToolTip(uiText(QStringLiteral("FramePage.MovementTips.%1").arg(i), l));
     }
-    negative_->setText(textIn(NegativeText, l));
-    animated_->setText(textIn(AnimatedText, l));
-    roundnessCaption_->setText(textIn(RoundnessText, l));
-    speedCaption_->setText(textIn(SpeedText, l));
+    negative_->setText(uiText(QStringLiteral("FramePage.NegativeText"), l));
+    animated_->setText(uiText(QStringLiteral("FramePage.AnimatedText"), l));
+    roundnessCaption_->setText(uiText(QStringLiteral("FramePage.RoundnessText"), l));
+    speedCaption_->setText(uiText(QStringLiteral("FramePage.SpeedText"), l));
 }
 
 void FramePage::showEvent(QShowEvent* e)

@@ -38,6 +38,8 @@ constexpr int SliderHeight = 17;
 constexpr int SlotTop = SliderHeight + 1;
 constexpr int SlotHeight = 100;
 constexpr int EditKeysTop = SlotTop + SlotHeight + 4;
+// Room between the board-size line and the screen's right edge.
+constexpr int SizeLabelMargin = 6;
 
 const char* const ButtonTips[17] = {"Add Horizontal text (alt + H)", "Add vertical text", "Add special text",
                                     "Add animation", "", "Add Clock-Date", "", "Add Clock-Date", "Add Clock-Date",
@@ -243,7 +245,11 @@ void Frm_Main::load(QRect screen)
         const QScreen* s = QGuiApplication::primaryScreen();
         screen = s ? s->geometry() : QRect(0, 0, DesignWidth, DesignHeight);
     }
-    setGeometry(screen);
+    // The window covers the screen and keeps that size: its parts are placed
+    // for it, and a window manager cannot shrink it under them.
+    setFixedSize(screen.size());
+    move(screen.topLeft());
+    loaded_ = true;
     keys_[0]->move(width() - keys_[0]->width(), 0);
     keys_[1]->move(keys_[0]->x() - keys_[1]->width(), 0);
     keyFrameLeft_ = -KeyFrameWidth;
@@ -362,11 +368,17 @@ void Frm_Main::applyLayout()
     preview_->show();
     buttons_[BtnAddClock]->setVisible(l.clockButtonVisible);
     lblSizeTablo_->setText(displaySizeLabel(app_.settings.Width, app_.settings.Height, language()));
-    lblSizeTablo_->adjustSize();
-    lblSizeTablo_->move(width() - lblSizeTablo_->width(), l.shape.y + l.shape.h + 2);
     lblSizeTablo_->show();
+    placeSizeLabel();
     effectPanel_->setColourListsVisible(app_.settings.ColorCount == 3);
     update();
+}
+
+void Frm_Main::placeSizeLabel()
+{
+    lblSizeTablo_->adjustSize();
+    const BoardLayout& l = cmds_->layout();
+    lblSizeTablo_->move(width() - lblSizeTablo_->width() - SizeLabelMargin, l.shape.y + l.shape.h + 2);
 }
 
 void Frm_Main::SHOW_ZOOM()
@@ -509,10 +521,9 @@ void Frm_Main::languageChanged()
 {
     // Every text and picture of the window in the new language.
     Mouse_Move_ALL();
-    if (lblSizeTablo_->isVisible()) {
+    if (lblSizeTablo_->isVisibleTo(this)) {
         lblSizeTablo_->setText(displaySizeLabel(app_.settings.Width, app_.settings.Height, language()));
-        lblSizeTablo_->adjustSize();
-        lblSizeTablo_->move(width() - lblSizeTablo_->width(), lblSizeTablo_->y());
+        placeSizeLabel();
     }
     cmds_->strip().TxtInformation();
     lblInformation_->setText(cmds_->strip().information());
@@ -652,7 +663,28 @@ bool Frm_Main::eventFilter(QObject* watched, QEvent* event)
 void Frm_Main::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    placeBySize();
+    // Without a window manager to keep the fixed size, a client can still
+    // resize the window: it takes its size back.
+    if (loaded_ && minimumSize() == maximumSize() && size() != minimumSize())
+        QTimer::singleShot(0, this, [this] {
+            if (size() != minimumSize())
+                resize(minimumSize());
+        });
+}
+
+void Frm_Main::placeBySize()
+{
     placeStrip();
+    if (!loaded_)
+        return;
+    keys_[0]->move(width() - keys_[0]->width(), 0);
+    keys_[1]->move(keys_[0]->x() - keys_[1]->width(), 0);
+    // The magnification follows the width, so the preview is never cut.
+    if (preview_->isVisibleTo(this) && width() != cmds_->layoutWidth() && app_.settings.Width > 0
+        && app_.settings.Height > 0)
+        cmds_->Chang_Size_Tablo(width());
+    placeSizeLabel();
 }
 
 } // namespace px

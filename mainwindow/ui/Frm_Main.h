@@ -82,6 +82,7 @@ public:
     SlotBox* slotBox(int i) const { return slots_[std::size_t(i)]; }
     QWidget* keyFrame() const { return keyFrame_; }
     QWidget* strip() const { return strip_; }
+    QLabel* sizeLabel() const { return lblSizeTablo_; }   // Label_Size_Tablo
     QWidget* contextMenu() const;
     QWidget* preview() const;
     QScrollBar* slider() const { return slider_; }
@@ -130,6 +131,11 @@ protected:
 private:
     int language() const;
     void placeStrip();
+    // Places everything that hangs on the window's size: the window keys,
+    // the strip, the board-size line and the board preview.
+    void placeBySize();
+    // The board-size line at the right edge, under the preview's frame.
+    void placeSizeLabel();
     void tickKeyFrame();
     void tickMoveButton();
     void tickShowFrame();
@@ -169,6 +175,7 @@ private:
     int keyFrameLeft_ = 0;
     int stripHeight_ = StripHeight;
     bool startupDone_ = false;
+    bool loaded_ = false;
     bool closing_ = false;
 };
 

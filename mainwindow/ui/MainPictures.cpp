@@ -13,53 +13,6 @@ namespace px {
 
 namespace {
 
-using Texts = std::array<const char*, 5>;   // Farsi, English, Turkish, Azerbaijani, Arabic
-
-const Texts& buttonText(int button)
-{
-    static const std::array<Texts, 17> texts{{
-        {"متن افقی", "Horizontal text", "Yatay metin", "Üfüqi mətn", "نص أفقي"},
-        {"متن عمودی", "Vertical text", "Dikey metin", "Şaquli mətn", "نص عمودي"},
-        {"جلوه ویژه", "Special text", "Özel metin", "Xüsusi mətn", "نص خاص"},
-        {"متن دو قسمتی", "Two-part text", "İki bölümlü metin", "İki hissəli mətn", "نص من جزأين"},
-        {"فایل ورودی", "Input file", "Giriş dosyası", "Giriş faylı", "ملف إدخال"},
-        {"ساعت و تاریخ", "Clock and date", "Saat ve tarih", "Saat və tarix", "الساعة والتاريخ"},
-        {"متن چند صفحه ای", "Multi-page text", "Çok sayfalı metin", "Çoxsəhifəli mətn", "نص متعدد الصفحات"},
-        {"ساعت و تاریخ", "Clock and date", "Saat ve tarih", "Saat və tarix", "الساعة والتاريخ"},
-        {"ساعت و تاریخ", "Clock and date", "Saat ve tarih", "Saat və tarix", "الساعة والتاريخ"},
-        {"ساعت و تاریخ", "Clock and date", "Saat ve tarih", "Saat və tarix", "الساعة والتاريخ"},
-        {"جدید", "New", "Yeni", "Yeni", "جديد"},
-        {"باز کردن", "Open", "Aç", "Aç", "فتح"},
-        {"ساخت فایل", "MMC file", "MMC dosyası", "MMC faylı", "ملف MMC"},
-        {"ذخیره", "Save", "Kaydet", "Saxla", "حفظ"},
-        {"تنظیمات", "Settings", "Ayarlar", "Ayarlar", "الإعدادات"},
-        {"درباره", "About", "Hakkında", "Haqqında", "حول"},
-        {"زبان", "Language", "Dil", "Dil", "اللغة"},
-    }};
-    return texts[std::size_t(button)];
-}
-
-const Texts& tabText(int tab)
-{
-    static const std::array<Texts, 9> texts{{
-        {"زمینه", "Background", "Arka plan", "Fon", "الخلفية"},
-        {"افقی", "Horizontal", "Yatay", "Üfüqi", "أفقي"},
-        {"عمودی", "Vertical", "Dikey", "Şaquli", "عمودي"},
-        {"ویژه", "Special", "Özel", "Xüsusi", "خاص"},
-        {"چند صفحه", "Pages", "Sayfalar", "Səhifələr", "صفحات"},
-        {"جلوه", "Foreground", "Ön plan", "Ön plan", "المقدمة"},
-        {"انیمیشن", "Animation", "Animasyon", "Animasiya", "الرسوم"},
-        {"چهارچوب", "Frame", "Çerçeve", "Çərçivə", "الإطار"},
-        {"فایل ورودی", "Input file", "Giriş dosyası", "Giriş faylı", "ملف الإدخال"},
-    }};
-    return texts[std::size_t(tab)];
-}
-
-QString textIn(const Texts& t, int lang)
-{
-    return QString::fromUtf8(t[std::size_t(validLanguage(lang))]);
-}
-
 QImage drawFace(QSize size, const QString& text, int lang, QColor top, QColor bottom, QColor ink, QColor edge,
                 int pixelSize)
 {
@@ -100,8 +53,8 @@ QImage drawMainButton(int button, bool hover, int lang)
     const QSize size = column ? QSize(144, 46) : QSize(62, 23);
     const QColor top = hover ? QColor(90, 140, 230) : QColor(60, 70, 95);
     const QColor bottom = hover ? QColor(30, 60, 150) : QColor(25, 28, 40);
-    return drawFace(size, textIn(buttonText(button), lang), lang, top, bottom, Qt::white, QColor(150, 160, 190),
-                    column ? 15 : 10);
+    return drawFace(size, uiText(QStringLiteral("Main.Button.%1").arg(button), lang), lang, top, bottom, Qt::white,
+                    QColor(150, 160, 190), column ? 15 : 10);
 }
 
 QImage drawMainTab(int tab, bool selected, int lang)
@@ -110,7 +63,7 @@ QImage drawMainTab(int tab, bool selected, int lang)
         return QImage();
     const QColor top = selected ? QColor(230, 200, 90) : QColor(70, 70, 70);
     const QColor bottom = selected ? QColor(170, 120, 20) : QColor(35, 35, 35);
-    return drawFace(QSize(90, 28), textIn(tabText(tab), lang), lang, top, bottom,
+    return drawFace(QSize(90, 28), uiText(QStringLiteral("Main.Tab.%1").arg(tab), lang), lang, top, bottom,
                     selected ? Qt::black : QColor(220, 220, 220), QColor(120, 120, 120), 11);
 }
 

@@ -25,38 +25,6 @@ namespace {
 // The preview ticks every 50 ms: one timed frame a tick.
 constexpr int PreviewTickMs = 50;
 
-enum Text { Title, LoadGif, Normal, Stretch, FitHeight, FitWidth, Negative, Cut, Skipped, SplitShort, TextCount };
-
-// Farsi, English, Turkish, Azerbaijani, Arabic.
-const LanguageTexts Texts[TextCount] = {
-    {"فایل ورودی", "Input file", "Giriş dosyası", "Giriş faylı", "ملف الإدخال"},
-    {"بارگذاری GIF", "Load GIF", "GIF yükle", "GIF yüklə", "تحميل GIF"},
-    {"عادی", "Normal", "Normal", "Normal", "عادي"},
-    {"کشیده", "Stretch", "Uzat", "Dartılmış", "تمديد"},
-    {"هم‌اندازه ارتفاع", "Fit height", "Yüksekliğe sığdır", "Hündürlüyə uyğunlaşdır", "ملاءمة الارتفاع"},
-    {"هم‌اندازه عرض", "Fit width", "Genişliğe sığdır", "Enə uyğunlaşdır", "ملاءمة العرض"},
-    {"نگاتیو", "Negative", "Negatif", "Neqativ", "سلبي"},
-    {"انیمیشن برای این تابلو بلندتر از ظرفیت صفحه فریم‌هاست و پس از %1 فریم بریده شد.",
-     "The animation is longer than a frame sheet holds for this board: it was cut after %1 frames.",
-     "Animasyon, bu tabela için bir kare sayfasının alabileceğinden uzun: %1 kareden sonra kesildi.",
-     "Animasiya bu lövhə üçün kadr vərəqinin tuta biləcəyindən uzundur: %1 kadrdan sonra kəsildi.",
-     "الرسوم المتحركة أطول مما تتسع له صفحة الإطارات لهذه اللوحة: قُطعت بعد %1 إطار."},
-    {"%1 بخش از فایل تصویری نداشت و کنار گذاشته شد.", "%1 parts of the file held no picture and were left out.",
-     "Dosyanın %1 bölümünde resim yoktu ve atlandı.", "Faylın %1 hissəsində şəkil yox idi və buraxıldı.",
-     "لم تحتوِ %1 من أجزاء الملف على صورة فتم تجاهلها."},
-    {"فایل بیش از آنچه خوانده می‌شود فریم دارد؛ بقیه کنار گذاشته شد.",
-     "The file holds more frames than can be read; the rest were left out.",
-     "Dosya okunabilecekten fazla kare içeriyor; kalanlar atlandı.",
-     "Faylda oxuna biləcəkdən çox kadr var; qalanları buraxıldı.",
-     "يحتوي الملف على إطارات أكثر مما يمكن قراءته؛ تم تجاهل الباقي."},
-};
-
-QString text(Text t, int language)
-{
-    const LanguageTexts& texts = Texts[t];
-    return texts[std::size_t(validLanguage(language))];
-}
-
 } // namespace
 
 FRM_InputFile::FRM_InputFile(int W, int H, const Surface& itemPicture, int language, QWidget* owner)
@@ -64,18 +32,19 @@ FRM_InputFile::FRM_InputFile(int W, int H, const Surface& itemPicture, int langu
 {
     setModal(true);
     setObjectName(QStringLiteral("FRM_InputFile"));
-    setWindowTitle(text(Title, language_));
+    setWindowTitle(uiText(QStringLiteral("InputFile.Title"), language_));
     setLayoutDirection(px::isRightToLeft(language_) ? Qt::RightToLeft : Qt::LeftToRight);
     setStyleSheet(QStringLiteral("#FRM_InputFile { background: rgb(48,48,48); } QRadioButton, QCheckBox { color: "
                                  "rgb(230,230,230); }"));
 
-    // Pic_Frame_Back: the black preview area; PicZoom centred in it.
+    // Pic_Frame_Back: the dark grey preview area, so that the black board
+    // (PicZoom, centred in it) shows its outline.
     auto* back = new QWidget(this);
     back->setObjectName(QStringLiteral("Pic_Frame_Back"));
     back->setFixedSize(InputPreviewWidth, InputPreviewHeight);
     back->setAutoFillBackground(true);
     QPalette pal = back->palette();
-    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::Window, QColor(64, 64, 64));
     back->setPalette(pal);
     zoom_ = new PictureView(back);
     zoom_->setObjectName(QStringLiteral("PicZoom"));
@@ -85,21 +54,22 @@ FRM_InputFile::FRM_InputFile(int W, int H, const Surface& itemPicture, int langu
     zoom_->setGeometry((InputPreviewWidth - zw) / 2, (InputPreviewHeight - zh) / 2, zw, zh);
     zoom_->setLayoutDirection(Qt::LeftToRight);
 
-    load_ = new QPushButton(text(LoadGif, language_), this);
+    load_ = new QPushButton(uiText(QStringLiteral("InputFile.LoadGif"), language_), this);
     load_->setObjectName(QStringLiteral("Cmd_LoadGif"));
     connect(load_, &QPushButton::clicked, this, [this] { Cmd_LoadGif_Click(); });
 
     auto* fitRow = new QHBoxLayout;
-    const Text fitTexts[4] = {Normal, Stretch, FitHeight, FitWidth};
+    const char* const fitTexts[4] = {"InputFile.Normal", "InputFile.Stretch", "InputFile.FitHeight",
+                                     "InputFile.FitWidth"};
     for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(text(fitTexts[i], language_), this);
+        auto* option = new QRadioButton(uiText(QLatin1String(fitTexts[i]), language_), this);
         option->setObjectName(QStringLiteral("OptionFit%1").arg(i));
         fits_[std::size_t(i)] = option;
         fitRow->addWidget(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { editor_.Int_InputFit = i; });
     }
     fits_[0]->setChecked(true);
-    negative_ = new QCheckBox(text(Negative, language_), this);
+    negative_ = new QCheckBox(uiText(QStringLiteral("InputFile.Negative"), language_), this);
     negative_->setObjectName(QStringLiteral("Check_Negativ"));
     connect(negative_, &QCheckBox::toggled, this, [this](bool on) { editor_.Check_Negativ = on; });
     fitRow->addSpacing(24);
@@ -130,14 +100,14 @@ FRM_InputFile::FRM_InputFile(int W, int H, const Surface& itemPicture, int langu
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     chooseFile = [this] {
-        return QFileDialog::getOpenFileName(this, text(LoadGif, language_), QString(),
+        return QFileDialog::getOpenFileName(this, uiText(QStringLiteral("InputFile.LoadGif"), language_), QString(),
                                             QStringLiteral("Gif File (*.gif *.GIF)"));
     };
     showMessage = [this](const QString& message, bool error) {
         if (error)
-            QMessageBox::critical(this, text(Title, language_), message);
+            QMessageBox::critical(this, uiText(QStringLiteral("InputFile.Title"), language_), message);
         else
-            QMessageBox::information(this, text(Title, language_), message);
+            QMessageBox::information(this, uiText(QStringLiteral("InputFile.Title"), language_), message);
     };
 
     timer_ = new QTimer(this);
@@ -179,11 +149,11 @@ void FRM_InputFile::loadFile(const QString& path)
         return;
     editor_.Int_InputFrameIndex = 1;
     if (load.timedCut)
-        notes << text(Cut, language_).arg(load.keptFrames);
+        notes << uiText(QStringLiteral("InputFile.Cut"), language_).arg(load.keptFrames);
     if (load.splitCutShort)
-        notes << text(SplitShort, language_);
+        notes << uiText(QStringLiteral("InputFile.SplitShort"), language_);
     if (load.skippedFrames > 0)
-        notes << text(Skipped, language_).arg(load.skippedFrames);
+        notes << uiText(QStringLiteral("InputFile.Skipped"), language_).arg(load.skippedFrames);
     if (!notes.isEmpty() && showMessage)
         showMessage(notes.join(QLatin1Char('\n')), false);
 }

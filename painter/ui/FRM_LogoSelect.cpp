@@ -25,6 +25,10 @@ namespace {
 constexpr int StripHeight = 24;
 constexpr int ToolsWidth = 850;
 constexpr int ToolsHeight = 90;
+// The close button: a 48 x 18 picture on a 51 x 19 button at the top right.
+constexpr int CloseWidth = 51;
+constexpr int CloseHeight = 19;
+constexpr int CloseTop = 2;
 const QColor PageGrey(128, 128, 128);
 
 QSlider* slider(QWidget* parent, const char* name, int min, int max, int start, QPoint at)
@@ -58,8 +62,9 @@ QImage fitIcon(int i, int lang)
     };
     switch (i) {
     case 0:
-        p.setFont(uiFont(lang, 8, true));
-        p.drawText(img.rect(), Qt::AlignCenter, paintText("Normal", lang));
+        // The word shrinks to the button, so no language loses a letter.
+        drawUiText(p, QRectF(img.rect()).adjusted(2, 2, -2, -2), uiText(QStringLiteral("Paint.Normal"), lang), lang, 11,
+                   QColor(240, 240, 250), TextPlace::Centre, true);
         break;
     case 1:
         arrow({6, 16.5}, {28, 16.5});
@@ -68,6 +73,24 @@ QImage fitIcon(int i, int lang)
     case 2: arrow({17, 4}, {17, 29}); break;
     default: arrow({4, 16.5}, {30, 16.5}); break;
     }
+    return img;
+}
+
+// A red cross on a dark plate, 48 x 18, on the button's 51 x 19.
+QImage closeIcon()
+{
+    QImage img(CloseWidth, CloseHeight, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate(1.5, 0.5, 47, 17);
+    p.setPen(QColor(150, 40, 40));
+    p.setBrush(QColor(60, 20, 20));
+    p.drawRoundedRect(plate, 3, 3);
+    p.setPen(QPen(QColor(235, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = plate.center();
+    p.drawLine(c + QPointF(-5, -5), c + QPointF(5, 5));
+    p.drawLine(c + QPointF(-5, 5), c + QPointF(5, -5));
     return img;
 }
 
@@ -230,10 +253,11 @@ FRM_LogoSelect::FRM_LogoSelect(const Surface& logo, int editedW, int editedH, in
         const char* key;
         int x, y;
     };
-    for (const Caption& c : {Caption{"Red", 87, 0}, Caption{"Green", 280, 0}, Caption{"Blue", 473, 0},
-                             Caption{"Light", 666, 0}, Caption{"Width", 257, 39}, Caption{"Height", 466, 39},
-                             Caption{"Threshold", 667, 39}}) {
-        auto* l = new QLabel(paintText(c.key, language_), tools_);
+    for (const Caption& c :
+         {Caption{"Paint.Red", 87, 0}, Caption{"Paint.Green", 280, 0}, Caption{"Paint.Blue", 473, 0},
+          Caption{"Paint.Light", 666, 0}, Caption{"Paint.Width", 257, 39}, Caption{"Paint.Height", 466, 39},
+          Caption{"Paint.Threshold", 667, 39}}) {
+        auto* l = new QLabel(uiText(QLatin1String(c.key), language_), tools_);
         l->setFont(uiFont(language_, 10));
         l->setGeometry(c.x, c.y, 154, 12);
         l->setAlignment(Qt::AlignCenter);
@@ -252,6 +276,12 @@ FRM_LogoSelect::FRM_LogoSelect(const Surface& logo, int editedW, int editedH, in
         fit_[std::size_t(i)] = b;
     }
     PicBack2_->hide();
+
+    // Closing acts like Alt+F4: from page 2 the placed result is handed back.
+    close_ = new PaintButton(closeIcon(), this);
+    close_->setObjectName(QStringLiteral("Cmd_Close"));
+    close_->setToolTip(uiText(QStringLiteral("Button.Close"), language_));
+    close_->onClick = [this] { Cmd_Close_Click(); };
 
     // Input is taken only after half a second.
     setEnabled(false);
@@ -291,6 +321,9 @@ void FRM_LogoSelect::resizeEvent(QResizeEvent*)
     // Page 2: the tool strip centred at the bottom, the result above it.
     tools_->move((back.width() - ToolsWidth) / 2, back.height() - ToolsHeight);
     place_->setGeometry(0, 0, back.width(), back.height() - ToolsHeight);
+    // The close button over the frame's top edge, two widths from the right.
+    close_->move(width() - 2 * CloseWidth, CloseTop);
+    close_->raise();
 }
 
 void FRM_LogoSelect::paintEvent(QPaintEvent*)
@@ -310,7 +343,7 @@ void FRM_LogoSelect::paintEvent(QPaintEvent*)
     if (!model_.page2()) {
         const QRect strip(back.x(), back.y(), std::min(800, back.width()), StripHeight);
         p.fillRect(strip, QColor(30, 34, 48));
-        drawUiText(p, QRectF(strip.adjusted(6, 0, -6, 0)), paintText("Crop", language_), language_, 13, Qt::white,
+        drawUiText(p, QRectF(strip.adjusted(6, 0, -6, 0)), uiText(QStringLiteral("Paint.Crop"), language_), language_, 13, Qt::white,
                    TextPlace::Start);
     }
 }

@@ -39,6 +39,7 @@ public:
     QSlider* SliderWidthHeight(int i) const { return size_[std::size_t(i)]; }
     QCheckBox* CheckRGB() const { return checkRgb_; }
     PaintButton* OptionFit(int i) const { return fit_[std::size_t(i)]; }
+    PaintButton* CloseButton() const { return close_; }
 
     // The start timer's tick: the dialog takes input from now on.
     void Timer1_Timer();
@@ -69,6 +70,7 @@ private:
     std::array<QSlider*, 2> size_{};
     QCheckBox* checkRgb_ = nullptr;
     std::array<PaintButton*, 4> fit_{};
+    PaintButton* close_ = nullptr;
     QTimer* timer_ = nullptr;
     std::optional<Surface> result_;
     bool syncing_ = false;

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -20,48 +21,10 @@
 #include <QThread>
 
 #include <array>
-#include <cstring>
 
 namespace px {
 
 namespace {
-
-struct TextRow {
-    const char* key;
-    std::array<const char*, 5> texts;   // Farsi, English, Turkish, Azerbaijani, Arabic
-};
-
-const TextRow kTexts[] = {
-    {"Logo", {"لوگو", "Logo", "Logo", "Loqo", "شعار"}},
-    {"Close", {"بستن", "Close", "Kapat", "Bağla", "إغلاق"}},
-    {"KeepBack", {"با زمینه", "With background", "Arka planlı", "Fonla", "مع الخلفية"}},
-    {"NoBack", {"بدون زمینه", "Without background", "Arka plansız", "Fonsuz", "بدون الخلفية"}},
-    {"Rendering", {"3D Rendering", "3D Rendering", "3D Rendering", "3D Rendering", "3D Rendering"}},
-    {"OpenLogo",
-     {"انتخاب تصویر لوگو", "Choose a logo picture", "Logo resmi seçin", "Loqo şəklini seçin", "اختر صورة الشعار"}},
-    {"AllImages",
-     {"همه تصاویر", "All Image format", "Tüm resim biçimleri", "Bütün şəkil formatları", "كل صيغ الصور"}},
-    {"NotPicture",
-     {"این فایل تصویر نیست یا خوانده نمی‌شود.", "This file is not a picture that can be read.",
-      "Bu dosya okunabilir bir resim değil.", "Bu fayl oxuna bilən şəkil deyil.", "هذا الملف ليس صورة يمكن قراءتها."}},
-    {"TooLarge",
-     {"این تصویر برای لوگو بیش از حد بزرگ است.", "This picture is too large for a logo.",
-      "Bu resim logo için çok büyük.", "Bu şəkil loqo üçün çox böyükdür.", "هذه الصورة كبيرة جدًا للشعار."}},
-    {"Crop",
-     {"قسمتی از تصویر را انتخاب کنید یا برای انتخاب کل تصویر ENTER را بزنید",
-      "Select a part of the picture, or press ENTER to take the whole picture",
-      "Resmin bir bölümünü seçin veya tüm resim için ENTER'a basın",
-      "Şəklin bir hissəsini seçin və ya bütün şəkil üçün ENTER düyməsini basın",
-      "حدد جزءًا من الصورة أو اضغط ENTER لأخذ الصورة كاملة"}},
-    {"Width", {"عرض", "Width", "Genişlik", "En", "العرض"}},
-    {"Height", {"ارتفاع", "Height", "Yükseklik", "Hündürlük", "الارتفاع"}},
-    {"Red", {"قرمز", "Red", "Kırmızı", "Qırmızı", "أحمر"}},
-    {"Green", {"سبز", "Green", "Yeşil", "Yaşıl", "أخضر"}},
-    {"Blue", {"آبی", "Blue", "Mavi", "Mavi", "أزرق"}},
-    {"Light", {"روشنایی", "Light", "Parlaklık", "Parlaqlıq", "الإضاءة"}},
-    {"Threshold", {"آستانه", "Threshold", "Eşik", "Hədd", "العتبة"}},
-    {"Normal", {"عادی", "Normal", "Normal", "Normal", "عادي"}},
-};
 
 constexpr int ButtonSide = 36;
 const QRect ViewRect(110, 56, PaintView::Width, PaintView::Height);
@@ -143,18 +106,10 @@ QString logoFilter(int lang)
             if (!patterns.contains(QStringLiteral("*.") + v))
                 patterns << QStringLiteral("*.") + v;
     }
-    return paintText("AllImages", lang) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return uiText(QStringLiteral("Paint.AllImages"), lang) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 } // namespace
-
-QString paintText(const char* key, int lang)
-{
-    for (const TextRow& r : kTexts)
-        if (std::strcmp(r.key, key) == 0)
-            return QString::fromUtf8(r.texts[std::size_t(validLanguage(lang))]);
-    return QString::fromLatin1(key);
-}
 
 LogoFile readLogoFile(const QString& path, int lang)
 {
@@ -165,10 +120,10 @@ LogoFile readLogoFile(const QString& path, int lang)
         f.picture = std::move(read.picture);
         break;
     case LogoFileError::TooLarge:
-        f.error = paintText("TooLarge", lang);
+        f.error = uiText(QStringLiteral("Paint.TooLarge"), lang);
         break;
     case LogoFileError::NotPicture:
-        f.error = paintText("NotPicture", lang);
+        f.error = uiText(QStringLiteral("Paint.NotPicture"), lang);
         break;
     }
     return f;
@@ -222,6 +177,7 @@ Frm_Paint::Frm_Paint(PaintContext& ctx, const Surface& picture, QWidget* owner)
                 if (k != int(doc_.tool()))
                     tools_[std::size_t(k)]->setFrame(k == i ? PaintButton::Frame::Thin : PaintButton::Frame::None);
         };
+        b->onLeave = [this] { MouseMoveALL(); };
         tools_[std::size_t(i)] = b;
     }
     for (int i = 0; i < 10; ++i) {
@@ -243,6 +199,9 @@ Frm_Paint::Frm_Paint(PaintContext& ctx, const Surface& picture, QWidget* owner)
             for (int k = 0; k < 10; ++k)
                 commands_[std::size_t(k)]->setFrame(k == i ? PaintButton::Frame::Thin : PaintButton::Frame::None);
         };
+        // A pointer that leaves the button for a control or out of the
+        // window takes its frame along.
+        b->onLeave = [this] { MouseMoveALL(); };
         commands_[std::size_t(i)] = b;
     }
 
@@ -252,7 +211,7 @@ Frm_Paint::Frm_Paint(PaintContext& ctx, const Surface& picture, QWidget* owner)
     options_->setGeometry(8, 402, 88, 62);
     for (int i = 0; i < 2; ++i) {
         const bool keep = i == 1;
-        auto* t = new PaintButton(optionIcon(keep, paintText(keep ? "KeepBack" : "NoBack", lang), lang), options_);
+        auto* t = new PaintButton(optionIcon(keep, uiText(keep ? QStringLiteral("Paint.KeepBack") : QStringLiteral("Paint.NoBack"), lang), lang), options_);
         t->setObjectName(QStringLiteral("OptionSelect%1").arg(i));
         t->move(2, keep ? 2 : 32);
         t->onPress = [this, i] { setOption(i); };
@@ -268,7 +227,7 @@ Frm_Paint::Frm_Paint(PaintContext& ctx, const Surface& picture, QWidget* owner)
     swatch->setGeometry(18, 538, 64, 10);
     swatch_ = swatch;
 
-    auto* logo = new PaintButton(captionButton(paintText("Logo", lang), QSize(90, 36), lang, QColor(90, 140, 230),
+    auto* logo = new PaintButton(captionButton(uiText(QStringLiteral("Paint.Logo"), lang), QSize(90, 36), lang, QColor(90, 140, 230),
                                                QColor(30, 60, 150)),
                                  this);
     logo->setObjectName(QStringLiteral("Cmd_LoadImage"));
@@ -278,7 +237,7 @@ Frm_Paint::Frm_Paint(PaintContext& ctx, const Surface& picture, QWidget* owner)
                                                 QColor(140, 20, 20)),
                                   this);
     close->setObjectName(QStringLiteral("Cmd_Close"));
-    close->setToolTip(paintText("Close", lang));
+    close->setToolTip(uiText(QStringLiteral("Button.Close"), lang));
     close->move(Width - 50, 10);
     close->onClick = [this] { Cmd_Close_Click(); };
 
@@ -287,7 +246,7 @@ Frm_Paint::Frm_Paint(PaintContext& ctx, const Surface& picture, QWidget* owner)
     progressPanel_->setGeometry((Width - 320) / 2, (Height - 90) / 2, 320, 90);
     progressPanel_->setAutoFillBackground(true);
     progressPanel_->setStyleSheet(QStringLiteral("background: rgb(30, 34, 48); color: white;"));
-    auto* title = new QLabel(paintText("Rendering", lang), progressPanel_);
+    auto* title = new QLabel(uiText(QStringLiteral("Paint.Rendering"), lang), progressPanel_);
     title->setGeometry(0, 8, 320, 30);
     title->setAlignment(Qt::AlignCenter);
     progress_ = new QProgressBar(progressPanel_);
@@ -334,6 +293,19 @@ void Frm_Paint::MouseMoveALL()
     for (int k = 0; k < PaintToolCount; ++k)
         tools_[std::size_t(k)]->setFrame(k == int(doc_.tool()) ? PaintButton::Frame::Raised : PaintButton::Frame::None);
     options_->setVisible(doc_.tool() == PaintTool::Select);
+}
+
+void Frm_Paint::mouseMoveEvent(QMouseEvent* e)
+{
+    // Over the window's background.
+    MouseMoveALL();
+    QDialog::mouseMoveEvent(e);
+}
+
+void Frm_Paint::leaveEvent(QEvent* e)
+{
+    MouseMoveALL();
+    QDialog::leaveEvent(e);
 }
 
 void Frm_Paint::chooseTool(int i)
@@ -415,7 +387,7 @@ void Frm_Paint::Cmd_LoadImage_Click()
     const int lang = ctx_.language;
     const QString path = chooseLogoFile
                              ? chooseLogoFile()
-                             : QFileDialog::getOpenFileName(this, paintText("OpenLogo", lang), QString(), logoFilter(lang));
+                             : QFileDialog::getOpenFileName(this, uiText(QStringLiteral("Paint.OpenLogo"), lang), QString(), logoFilter(lang));
     if (path.isEmpty() || !fileExists(path))
         return;
     const LogoFile file = readLogoFile(path, lang);

@@ -32,9 +32,6 @@ struct PaintContext {
     std::function<std::optional<Surface>()> typeText;
 };
 
-// The interface texts of the editor and the logo import in a language.
-QString paintText(const char* key, int lang);
-
 class Frm_Paint : public QDialog {
     Q_OBJECT
 public:
@@ -78,6 +75,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void done(int r) override;
 

@@ -241,6 +241,12 @@ void PaintButton::mouseMoveEvent(QMouseEvent*)
         onHover();
 }
 
+void PaintButton::leaveEvent(QEvent*)
+{
+    if (onLeave)
+        onLeave();
+}
+
 void PaintButton::mouseDoubleClickEvent(QMouseEvent*)
 {
     // A second press followed by a second click.

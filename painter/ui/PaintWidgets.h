@@ -70,6 +70,7 @@ public:
     std::function<void()> onPress;
     std::function<void()> onClick;
     std::function<void()> onHover;
+    std::function<void()> onLeave;
     std::function<void()> onDoubleClick;
 
 protected:
@@ -78,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void leaveEvent(QEvent*) override;
 
 private:
     QImage icon_;

@@ -5,6 +5,8 @@
 #include "foundation/Strings.h"
 #include "support/QtPrinters.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace px;
@@ -70,4 +72,48 @@ TEST(UiTexts, PolarityLinesOfEveryLanguageReadBackAndToggle)
     EXPECT_EQ(oePolarityFromText("anything"), 1);
     EXPECT_EQ(toggledDataPolarityText("anything"), dataPolarityText(0));
     EXPECT_EQ(toggledOePolarityText("anything"), oePolarityText(1));
+}
+
+TEST(UiTexts, TheTableIsCompleteInEveryLanguage)
+{
+    const QStringList keys = uiTextKeys();
+    ASSERT_FALSE(keys.isEmpty());
+    // A key given twice would hide one of its rows.
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    for (const QString& key : keys) {
+        const LanguageTexts* row = uiTextRow(key);
+        ASSERT_NE(row, nullptr) << qPrintable(key);
+        for (int lang = 0; lang < LanguageCount; ++lang) {
+            EXPECT_FALSE((*row)[std::size_t(lang)].isEmpty()) << qPrintable(key) << ' ' << lang;
+            EXPECT_EQ(uiText(key, lang), (*row)[std::size_t(lang)]) << qPrintable(key) << ' ' << lang;
+        }
+    }
+    EXPECT_EQ(uiTextRow(QStringLiteral("No.Such.Key")), nullptr);
+}
+
+TEST(UiTexts, WindowsReadTheirTextsFromTheTable)
+{
+    // A few of every window's texts, as the windows have always shown them.
+    struct Case {
+        const char* key;
+        int lang;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Paint.Logo", LangAzerbaijani, "Loqo"},
+        {"Paint.Crop", LangEnglish, "Select a part of the picture, or press ENTER to take the whole picture"},
+        {"InputFile.Cut", LangTurkish, "Animasyon, bu tabela için bir kare sayfasının alabileceğinden uzun: %1 "
+                                       "kareden sonra kesildi."},
+        {"Clock.Iran", LangEnglish, "ایران"},
+        {"Clock.PrayerTime", LangArabic, "الصلاة"},
+        {"TileEditor.DotsTab", LangAzerbaijani, "LED nöqtələr"},
+        {"Main.Button.12", LangFarsi, "ساخت فایل"},
+        {"Main.Tab.8", LangArabic, "ملف الإدخال"},
+        {"FramePage.MovementTexts.5", LangEnglish, "Flash"},
+        {"AnimationPage.NoAnimationTip", LangTurkish, "Animasyon yok"},
+        {"Panel.BlinkMode7", LangEnglish, "Negative wipe"},
+        {"Week.7", LangEnglish, "شنبه"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(uiText(QString::fromLatin1(c.key), c.lang), QString::fromUtf8(c.text)) << c.key;
 }

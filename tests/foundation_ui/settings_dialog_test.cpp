@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/TextInk.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -508,4 +510,15 @@ TEST_F(SettingsDialogFixture, EveryTextFollowsTheLanguageAndThePolaritiesKeepThe
     ASSERT_TRUE(dialog.saveError().isEmpty()) << dialog.saveError().toStdString();
     EXPECT_EQ(settings.DataPolarity, 0);
     EXPECT_EQ(settings.OEPolarity, 0);
+}
+
+TEST_F(SettingsDialogFixture, TheLimitsLineKeepsEveryLetterInEveryLanguage)
+{
+    for (int lang = 0; lang < LanguageCount; ++lang) {
+        settings.Zaban = std::uint8_t(lang);
+        {
+            FRM_Start dlg(ctx, prefs, hooks);
+            EXPECT_FALSE(px::inktest::textIsCut(*dlg.Lbl_ClassicAnd3DVersion)) << lang;
+        }
+    }
 }

@@ -169,6 +169,9 @@ TEST_F(EditorWindow, AFullStripBeepsAndEveryLanguageOpens)
         EXPECT_TRUE(l.customPage()->isVisible()) << lang;
         EXPECT_TRUE(l.pageOption(1)->isChecked()) << lang;
         l.setPage(0);
+        // The page options sit over the right ends of their tabs.
+        EXPECT_EQ(l.pageOption(0)->geometry(), QRect(94, 293, 13, 13));
+        EXPECT_EQ(l.pageOption(1)->geometry(), QRect(94, 317, 13, 13));
         const QString dir = qEnvironmentVariable("PIXORA_LOOK_DIR");
         if (!dir.isEmpty()) {
             press(l.key(21));

@@ -288,6 +288,14 @@ TEST_F(EffectPages, GraphicAndClassicLayouts)
 {
     auto p = page<FramePage>();
     const auto outlineOf = [](QWidget* list) { return list->geometry().adjusted(-5, -5, 5, 5); };
+    // The entries are pictures alone, without a caption.
+    for (QComboBox* list : {p->tileList(), p->designList()}) {
+        ASSERT_GT(list->count(), 0);
+        for (int k = 0; k < list->count(); ++k) {
+            EXPECT_TRUE(list->itemText(k).isEmpty()) << k;
+            EXPECT_FALSE(list->itemIcon(k).isNull()) << k;
+        }
+    }
 
     p->frameKind(1)->click();
     EXPECT_EQ(item().MoveOrFixeFrame, 1);

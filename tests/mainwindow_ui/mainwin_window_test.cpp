@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: start-up animation, buttons,
 // slots, keys, context menu and the magnified preview.
+#include "mainwindow/ui/EffectPanel.h"
 #include "mainwindow/ui/Frm_Main.h"
 #include "mainwindow/ui/MainFrameHost.h"
 #include "pipeline/FrameEngine.h"
@@ -20,6 +21,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
+
+#include "support/TextInk.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,35 @@ TEST_F(MainWindowTest, StartUpSlidesTheKeyFrameStripAndButtonsIn)
     // The keys sit at the right edge; the slots share the strip's width.
     EXPECT_EQ(win->windowKey(KeyClose)->geometry().right(), 1365);
     EXPECT_EQ(win->slotBox(7)->geometry().right(), 7 * (1366 / 8 - 3 + 3) + 2 + (1366 / 8 - 3) - 1);
+}
+
+TEST_F(MainWindowTest, KeepsItsLayoutWholeOnEveryScreen)
+{
+    runStartup();
+    // Fixed to the screen: a window manager cannot shrink it under its parts.
+    win->resize(900, 600);
+    EXPECT_EQ(win->size(), QSize(1366, 768));
+    for (const QRect screen : {QRect(0, 0, 1600, 1000), QRect(0, 0, 1187, 768), QRect(0, 0, 1366, 768)}) {
+        win->load(screen);
+        runStartup();
+        const QRect all = win->rect();
+        EXPECT_EQ(win->size(), screen.size());
+        EXPECT_EQ(win->windowKey(0)->geometry().topRight(), QPoint(all.right(), 0));
+        EXPECT_EQ(win->windowKey(1)->geometry().right() + 1, win->windowKey(0)->x());
+        EXPECT_EQ(win->strip()->geometry(), QRect(0, all.height() - Frm_Main::StripHeight, all.width(),
+                                                  Frm_Main::StripHeight));
+        EXPECT_TRUE(all.contains(win->preview()->geometry())) << win->preview()->geometry().right();
+        EXPECT_LE(win->effectPanel()->geometry().bottom(), win->strip()->y()) << screen.height();
+        // The board-size line at the right edge, every letter of it inside.
+        for (int lang = 0; lang < LanguageCount; ++lang) {
+            app->settings.Zaban = std::int16_t(lang);
+            win->languageChanged();
+            const QLabel* size = win->sizeLabel();
+            EXPECT_TRUE(size->isVisible());
+            EXPECT_LE(size->geometry().right(), all.right());
+            EXPECT_FALSE(px::inktest::textIsCut(*size)) << lang;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ButtonsAddItemsThatShowInTheSlots)

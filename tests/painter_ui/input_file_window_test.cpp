@@ -70,6 +70,13 @@ TEST(InputFileWindow, LoadsPlaysAndHandsOverTheSheetOnEsc)
     EXPECT_TRUE(w.previewTimer()->isActive());
     EXPECT_EQ(w.previewTimer()->interval(), 50);
     EXPECT_EQ(w.preview()->width(), 4 * 64);
+    {
+        // The black board stands out on the dark grey area around it.
+        const QImage shown = w.grab().toImage();
+        const QPoint board = w.preview()->mapTo(&w, QPoint(0, 0));
+        EXPECT_EQ(QColor(shown.pixel(board + QPoint(-3, 4))), QColor(64, 64, 64));
+        EXPECT_EQ(QColor(shown.pixel(board + QPoint(3, 4))), QColor(0, 0, 0));
+    }
 
     w.loadButton()->click();
     EXPECT_TRUE(messages.isEmpty());

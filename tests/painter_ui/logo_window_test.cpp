@@ -26,6 +26,15 @@ void release(QWidget* w, QPointF at)
     QApplication::sendEvent(w, &e);
 }
 
+// A click as the mouse gives it: press and release in the widget's middle.
+void click(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    release(w, at);
+}
+
 void key(QWidget* w, int k)
 {
     QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
@@ -121,20 +130,27 @@ TEST(LogoWindow, EscAndClosingOnPageOneHandNothingBack)
             ASSERT_TRUE(dlg.page2Visible());
             key(&dlg, Qt::Key_Escape);
         } else if (way == 1) {
-            dlg.Cmd_Close_Click();       // page 1
+            click(dlg.CloseButton());    // page 1
         } else {
             key(&dlg, Qt::Key_Escape);
         }
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_FALSE(dlg.result().has_value()) << way;
     }
-    // The close button on page 2 hands the result back, like Enter.
+    // The close button on page 2 hands the result back, like Enter. It
+    // sits at the top right, in sight, above the page.
     FRM_LogoSelect dlg(logoPicture(), 64, 16, 1, 4);
     dlg.resize(900, 600);
     dlg.show();
     dlg.Timer1_Timer();
     key(&dlg, Qt::Key_Enter);
-    dlg.Cmd_Close_Click();
+    PaintButton* close = dlg.CloseButton();
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(close->geometry(), QRect(900 - 2 * 51, 2, 51, 19));
+    EXPECT_EQ(dlg.childAt(close->geometry().center()), close);
+    click(close);
+    EXPECT_FALSE(dlg.isVisible());
     ASSERT_TRUE(dlg.result().has_value());
     EXPECT_EQ(dlg.result()->width(), 64);
 }

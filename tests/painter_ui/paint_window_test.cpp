@@ -2,6 +2,7 @@
 // view, keys, commands, the option panel, the logo button's file handling and
 // the hand-back of the committed picture. With PIXORA_SHOTS set to a folder
 // the window is also saved there as PNG at each stage.
+#include "foundation/Strings.h"
 #include "painter/ui/Frm_Paint.h"
 #include "platform/PictureFile.h"
 #include "platform/System.h"
@@ -197,6 +198,32 @@ TEST_F(PaintWindow, PaletteSwatchAndInvertOnAOneColourBoard)
     w->Cmd_Close_Click();
 }
 
+TEST_F(PaintWindow, HoverFramesGoWhenThePointerLeaves)
+{
+    auto w = open(Surface(30, 10), 1);
+    auto button = [&](const char* name) { return w->findChild<PaintButton*>(QString::fromLatin1(name)); };
+    PaintButton* copy = button("Image_Toolbar1");
+    PaintButton* line = button("Image_Tools1");
+    ASSERT_TRUE(copy && line);
+    // Straight out of the window from a command button, and from a tool
+    // button onto another control.
+    mouse(copy, QEvent::MouseMove, Qt::NoButton, QPointF(5, 5));
+    EXPECT_EQ(copy->frame(), PaintButton::Frame::Thin);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(copy, &leave);
+    EXPECT_EQ(copy->frame(), PaintButton::Frame::None);
+    mouse(line, QEvent::MouseMove, Qt::NoButton, QPointF(5, 5));
+    EXPECT_EQ(line->frame(), PaintButton::Frame::Thin);
+    QApplication::sendEvent(line, &leave);
+    EXPECT_EQ(line->frame(), PaintButton::Frame::None);
+    EXPECT_EQ(button("Image_Tools0")->frame(), PaintButton::Frame::Raised);   // the current tool keeps its own
+    // A move over the window's background clears them as well.
+    mouse(copy, QEvent::MouseMove, Qt::NoButton, QPointF(5, 5));
+    mouse(w.get(), QEvent::MouseMove, Qt::NoButton, QPointF(4, w->height() - 4));
+    EXPECT_EQ(copy->frame(), PaintButton::Frame::None);
+    w->Cmd_Close_Click();
+}
+
 TEST_F(PaintWindow, LogoButtonRefusesWhatIsNotAPicture)
 {
     QTemporaryDir dir;
@@ -234,7 +261,7 @@ TEST_F(PaintWindow, LogoButtonRefusesWhatIsNotAPicture)
     chosen = junk;
     w->Cmd_LoadImage_Click();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], paintText("NotPicture", 1));
+    EXPECT_EQ(messages[0], uiText(QStringLiteral("Paint.NotPicture"), 1));
     EXPECT_EQ(imports, 0);
     EXPECT_FALSE(d.selection().shown);
 
@@ -296,10 +323,10 @@ TEST_F(PaintWindow, EveryLanguageOpens)
         auto* logo = w->findChild<QWidget*>(QStringLiteral("Cmd_LoadImage"));
         auto* progress = w->findChild<QWidget*>(QStringLiteral("PicProgreesBar"));
         ASSERT_TRUE(close && logo && progress) << lang;
-        EXPECT_EQ(close->toolTip(), paintText("Close", lang)) << lang;
+        EXPECT_EQ(close->toolTip(), uiText(QStringLiteral("Button.Close"), lang)) << lang;
         bool titled = false;
         for (const QLabel* l : progress->findChildren<QLabel*>())
-            titled = titled || l->text() == paintText("Rendering", lang);
+            titled = titled || l->text() == uiText(QStringLiteral("Paint.Rendering"), lang);
         EXPECT_TRUE(titled) << lang;
         logos.push_back(logo->grab().toImage());
         if (lang == 0)
@@ -307,7 +334,7 @@ TEST_F(PaintWindow, EveryLanguageOpens)
         w->Cmd_Close_Click();
     }
     // The words differ by language; Farsi and Arabic are in their own script.
-    EXPECT_NE(paintText("Close", 0), paintText("Close", 1));
+    EXPECT_NE(uiText(QStringLiteral("Button.Close"), 0), uiText(QStringLiteral("Button.Close"), 1));
     EXPECT_NE(paintText("Logo", 0), paintText("Logo", 1));
     for (const int rtl : {0, 4})
         EXPECT_TRUE(paintText("Close", rtl).contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))))
