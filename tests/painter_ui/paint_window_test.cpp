@@ -335,9 +335,9 @@ TEST_F(PaintWindow, EveryLanguageOpens)
     }
     // The words differ by language; Farsi and Arabic are in their own script.
     EXPECT_NE(uiText(QStringLiteral("Button.Close"), 0), uiText(QStringLiteral("Button.Close"), 1));
-    EXPECT_NE(paintText("Logo", 0), paintText("Logo", 1));
+    EXPECT_NE(uiText(QStringLiteral("Paint.Logo"), 0), uiText(QStringLiteral("Paint.Logo"), 1));
     for (const int rtl : {0, 4})
-        EXPECT_TRUE(paintText("Close", rtl).contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))))
+        EXPECT_TRUE(uiText(QStringLiteral("Button.Close"), rtl).contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))))
             << rtl;
     EXPECT_NE(logos[0], logos[1]);
 }
