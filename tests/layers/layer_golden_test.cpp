@@ -3,6 +3,7 @@
 // on several boards and phases, drawn from the shipped pictures over a
 // picture of mixed pixels. The digests were taken from the straight drawing
 // code; a faster drawing path must give every pixel the same.
+#include "support/SurfaceDigest.h"
 #include "layers/LayerSet.h"
 #include "model/ItemList.h"
 
@@ -19,23 +20,7 @@ using namespace px;
 
 namespace {
 
-struct Digest {
-    std::uint64_t h = 1469598103934665603ull;
-    void add(std::uint64_t v)
-    {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
-    }
-    void add(const Surface& s)
-    {
-        add(std::uint64_t(s.width()) << 32 | std::uint32_t(s.height()));
-        const Pixel* p = s.data();
-        for (std::size_t i = 0, n = std::size_t(s.width()) * std::size_t(s.height()); i < n; ++i)
-            add(p[i]);
-    }
-};
+using testsupport::Digest;
 
 // Lit blocks of several colours, a few pixels of the colour key and of black
 // on white, so that the keyed copies meet every kind of pixel.

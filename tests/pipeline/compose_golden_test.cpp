@@ -4,6 +4,7 @@
 // stack on several boards, as the preview and as a card run play them. The
 // digests were taken from the straight drawing code; a faster composition
 // must give every pixel of every frame the same.
+#include "support/SurfaceDigest.h"
 #include "model/MainState.h"
 #include "pipeline/HeadlessCardRun.h"
 
@@ -19,23 +20,7 @@ using namespace px;
 
 namespace {
 
-struct Digest {
-    std::uint64_t h = 1469598103934665603ull;
-    void add(std::uint64_t v)
-    {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
-    }
-    void add(const Surface& s)
-    {
-        add(std::uint64_t(s.width()) << 32 | std::uint32_t(s.height()));
-        const Pixel* p = s.data();
-        for (std::size_t i = 0, n = std::size_t(s.width()) * std::size_t(s.height()); i < n; ++i)
-            add(p[i]);
-    }
-};
+using testsupport::Digest;
 
 struct Random {
     std::uint32_t r;

@@ -3,6 +3,7 @@
 // the outline after each pass, one row a style and board so that a failure
 // names them. The digests were taken from the straight per-pixel drawing
 // code; a faster drawing path must give every pixel the same.
+#include "support/SurfaceDigest.h"
 #include "RenderRig.h"
 
 #include "model/EffectNumbers.h"
@@ -20,23 +21,7 @@ using namespace px::rendertest;
 
 namespace {
 
-struct Digest {
-    std::uint64_t h = 1469598103934665603ull;
-    void add(std::uint64_t v)
-    {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
-    }
-    void add(const Surface& s)
-    {
-        add(std::uint64_t(s.width()) << 32 | std::uint32_t(s.height()));
-        const Pixel* p = s.data();
-        for (std::size_t i = 0, n = std::size_t(s.width()) * std::size_t(s.height()); i < n; ++i)
-            add(p[i]);
-    }
-};
+using testsupport::Digest;
 
 // Letters of several colours, a few pixels of the outline's key colour, dark
 // pixels below the contour threshold and single dots, so that keyed copies,

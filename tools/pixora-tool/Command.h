@@ -37,6 +37,9 @@ struct Registrar {
 // Writes a one-line message and returns ExitBadInput.
 int badInput(Io& io, const QString& message);
 
+// A whole number from lo to hi; false (and out untouched) for anything else.
+bool number(const QString& text, int lo, int hi, int& out);
+
 } // namespace pixora_tool
 
 #define PIXORA_TOOL_CONCAT2(a, b) a##b

@@ -12,20 +12,6 @@
 
 using namespace pixora_tool;
 
-namespace {
-
-bool number(const QString& text, int lo, int hi, int& out)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < lo || v > hi)
-        return false;
-    out = v;
-    return true;
-}
-
-} // namespace
-
 PIXORA_TOOL_COMMAND(
     "border-frames", "plays a border frame on an empty board and writes its frames as PNG",
     "--board WxH (--tile N | --design D) [--motion 0..5] [--round 0..100] [--colour 1..8] [--speed -3..3]\n"

@@ -11,20 +11,6 @@
 
 using namespace pixora_tool;
 
-namespace {
-
-bool number(const QString& text, int lo, int hi, int& out)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < lo || v > hi)
-        return false;
-    out = v;
-    return true;
-}
-
-} // namespace
-
 PIXORA_TOOL_COMMAND(
     "input-file", "loads an animated GIF as the input-file editor does and writes its timed frames and sheet",
     "GIF --board WxH [--fit 0..3] [--negative] --out DIR\n"

@@ -26,6 +26,16 @@ int badInput(Io& io, const QString& message)
     return ExitBadInput;
 }
 
+bool number(const QString& text, int lo, int hi, int& out)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
 } // namespace pixora_tool
 
 using namespace pixora_tool;
