@@ -1,36 +1,18 @@
 #include "mainwindow/ui/EffectPanel.h"
 
 #include "model/AppState.h"
+#include "mainwindow/ui/AnimationPage.h"
 #include "mainwindow/ui/EffectPages.h"
 #include "mainwindow/ui/EffectPanelPage.h"
+#include "mainwindow/ui/FramePage.h"
+#include "mainwindow/ui/Frm_Main.h"
 
 #include <QSignalBlocker>
 
 namespace px {
 
-namespace {
-
-class EmptyPage final : public EffectPanelPage {
-public:
-    explicit EmptyPage(QWidget* parent) : EffectPanelPage(parent)
-    {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(34, 38, 52));
-        setPalette(pal);
-    }
-    void load(const LstItem&) override {}
-};
-
-} // namespace
-
-EffectPanelPage* makeEmptyPage(QWidget* parent)
-{
-    return new EmptyPage(parent);
-}
-
-EffectPanel::EffectPanel(AppState& app, QWidget* parent)
-    : QWidget(parent), app_(app), pictures_(makePanelPictures(app.module.paths))
+EffectPanel::EffectPanel(Frm_Main& window, QWidget* parent)
+    : QWidget(parent), app_(window.app()), pictures_(makePanelPictures(app_.module.paths))
 {
     setObjectName(QStringLiteral("EffectPanel"));
     setGeometry(PanelLeft, PanelTop, EffectPanelPage::PageWidth, EffectPanelPage::PageHeight);
@@ -40,8 +22,8 @@ EffectPanel::EffectPanel(AppState& app, QWidget* parent)
     pages_[3] = makeCentrePage(pictures_, this);
     pages_[4] = makeMultiLinePage(pictures_, this);
     pages_[5] = makeForegroundPage(pictures_, this);
-    pages_[6] = makeEmptyPage(this);   // side animation
-    pages_[7] = makeEmptyPage(this);   // border frame
+    pages_[6] = makeAnimationPage(window, this);   // side animation
+    pages_[7] = makeFramePage(window, this);       // border frame
     pages_[8] = makeInputFilePage(pictures_, this);
     for (int t = 0; t < EffectTabCount; ++t)
         wire(t);
@@ -60,26 +42,6 @@ void EffectPanel::wire(int tab)
 EffectPanelPage* EffectPanel::page(int tab) const
 {
     return tab >= 0 && tab < EffectTabCount ? pages_[std::size_t(tab)] : nullptr;
-}
-
-void EffectPanel::setPage(int tab, EffectPanelPage* page)
-{
-    if (tab < 0 || tab >= EffectTabCount || !page)
-        return;
-    EffectPanelPage*& slot = pages_[std::size_t(tab)];
-    if (slot == page)
-        return;
-    delete slot;
-    slot = page;
-    page->setParent(this);
-    wire(tab);
-    setColourListsVisible(colourLists_);
-    if (app_.items.hasSelection()) {
-        const QSignalBlocker block(page);
-        page->load(app_.items.selectedRecord());
-    }
-    if (shown_ == tab)
-        page->show();
 }
 
 void EffectPanel::showTab(int tab, bool visible)

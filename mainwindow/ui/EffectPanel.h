@@ -1,6 +1,7 @@
 #pragma once
 // The effect panel under the preview: nine pages stacked at one place, one
-// shown at a time (the tab Int_Tab_Select). Every change a page hands over is
+// shown at a time (the tab Int_Tab_Select). The panel is built with all nine
+// real pages, so no tab ever shows an empty page. Every change a page hands over is
 // stored into the selected item through the effect rules; when the rule asks
 // for it, every page is loaded again from the record (SetALL_EffectKey).
 #include "model/EffectKeys.h"
@@ -16,17 +17,19 @@ namespace px {
 
 struct AppState;
 class EffectPanelPage;
+class Frm_Main;
 
 class EffectPanel : public QWidget {
 public:
     static constexpr int PanelLeft = 175;
     static constexpr int PanelTop = 324;
 
-    EffectPanel(AppState& app, QWidget* parent = nullptr);
+    // The side-animation and border-frame pages work with `window`'s gallery
+    // and border layer; the panel is a child of `parent`.
+    EffectPanel(Frm_Main& window, QWidget* parent);
 
+    // The page of `tab`; nullptr only for a tab outside 0..EffectTabCount-1.
     EffectPanelPage* page(int tab) const;
-    // Puts `page` in place of the page of `tab` (the old one is deleted).
-    void setPage(int tab, EffectPanelPage* page);
     const PanelPictures& pictures() const { return pictures_; }
 
     // Shows the page of `tab` when `visible`, else no page at all.
@@ -58,8 +61,5 @@ private:
     int language_ = 0;
     bool colourLists_ = true;
 };
-
-// A page with nothing on it, for a tab whose page is not there.
-EffectPanelPage* makeEmptyPage(QWidget* parent);
 
 } // namespace px

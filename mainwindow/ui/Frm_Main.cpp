@@ -2,9 +2,7 @@
 
 #include "foundation/Strings.h"
 #include "model/ProjectFile.h"
-#include "mainwindow/ui/AnimationPage.h"
 #include "mainwindow/ui/EffectPanel.h"
-#include "mainwindow/ui/FramePage.h"
 #include "mainwindow/ui/MainPictures.h"
 #include "mainwindow/ui/MainWidgets.h"
 
@@ -150,11 +148,9 @@ Frm_Main::Frm_Main(AppState& app, const EditorRegistry& editors, const PicturePr
     lblInformation_->setGeometry(395, TabsY + 4, 780, 20);
     lblInformation_->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblInformation_->lower();
-    effectPanel_ = new EffectPanel(app_, this);
+    effectPanel_ = new EffectPanel(*this, this);
     effectPanel_->setLanguage(language());
     effectPanel_->touched = [this] { hideContextMenu(); };
-    effectPanel_->setPage(6, makeAnimationPage(*this, effectPanel_));
-    effectPanel_->setPage(7, makeFramePage(*this, effectPanel_));
 
     // The bottom strip.
     strip_ = new QWidget(this);

@@ -113,6 +113,10 @@ TEST(UiTexts, WindowsReadTheirTextsFromTheTable)
         {"AnimationPage.NoAnimationTip", LangTurkish, "Animasyon yok"},
         {"Panel.BlinkMode7", LangEnglish, "Negative wipe"},
         {"Week.7", LangEnglish, "شنبه"},
+        {"Editor.Title.M", LangFarsi, "متن چند صفحه‌ای"},
+        {"Editor.Marge", LangEnglish, "marge"},
+        {"Editor.DrawnWith", LangArabic, "غير مثبّت: يُرسم بخط %1"},
+        {"Editor.PreviewTip", LangAzerbaijani, "Klikləyib yuxarı-aşağı çəkin"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(uiText(QString::fromLatin1(c.key), c.lang), QString::fromUtf8(c.text)) << c.key;

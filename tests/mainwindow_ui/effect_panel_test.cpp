@@ -263,6 +263,22 @@ TEST_F(EffectPanelTest, EveryControlStoresIntoTheSelectedItemAndShowsTheRecordAg
     }
 }
 
+TEST_F(EffectPanelTest, EveryTabHasItsRealPageFromTheStart)
+{
+    // Before any item: no tab is left with an empty page to show.
+    ASSERT_EQ(app->items.count(), 0);
+    EXPECT_NE(dynamic_cast<AnimationPage*>(panel()->page(6)), nullptr);
+    EXPECT_NE(dynamic_cast<FramePage*>(panel()->page(7)), nullptr);
+    for (int t = 0; t < EffectTabCount; ++t) {
+        EffectPanelPage* p = panel()->page(t);
+        ASSERT_NE(p, nullptr) << t;
+        EXPECT_EQ(p->parentWidget(), panel()) << t;
+        EXPECT_FALSE(p->findChildren<QWidget*>().isEmpty()) << "tab " << t << " has an empty page";
+    }
+    EXPECT_EQ(panel()->page(-1), nullptr);
+    EXPECT_EQ(panel()->page(EffectTabCount), nullptr);
+}
+
 TEST_F(EffectPanelTest, TheSideAnimationAndBorderPagesStoreThroughThePanel)
 {
     add(BtnAddHorizontal);

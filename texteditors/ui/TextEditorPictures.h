@@ -15,10 +15,6 @@ class PictureProvider;
 
 void addTextEditorPictures(PictureProvider& provider);
 
-// The caption of `key` in `lang` (Fore, Back, Marge, Fit, Width, Reset, Y,
-// X, Pages, PreviewTip, ...).
-QString textEditorText(const QString& key, int lang);
-
 // The picture of a key from the provider when it has it, else drawn here.
 QImage textEditorPicture(const PictureProvider* provider, const QString& key, int lang);
 

@@ -1,5 +1,6 @@
 #include "texteditors/ui/TextEditorWindow.h"
 
+#include "foundation/Strings.h"
 #include "foundation/ui/WindowHelpers.h"
 #include "platform/PictureFile.h"
 #include "texteditors/ui/TextEditorPictures.h"
@@ -266,11 +267,11 @@ void TextEditorWindow::buildTopRow()
     sizeCombo_->installEventFilter(this);
     sizeCombo_->lineEdit()->installEventFilter(this);
 
-    bold_ = toolButton(this, textEditorText(QStringLiteral("Bold"), lang), 268, 26);
+    bold_ = toolButton(this, uiText(QStringLiteral("Editor.Bold"), lang), 268, 26);
     QFont bf = bold_->font();
     bf.setBold(true);
     bold_->setFont(bf);
-    italic_ = toolButton(this, textEditorText(QStringLiteral("Italic"), lang), 296, 26);
+    italic_ = toolButton(this, uiText(QStringLiteral("Editor.Italic"), lang), 296, 26);
     QFont itf = italic_->font();
     itf.setItalic(true);
     italic_->setFont(itf);
@@ -294,12 +295,12 @@ void TextEditorWindow::buildTopRow()
         alignGroup->setExclusive(true);
         // Left, centre, right, in this order from the left.
         const std::array<int, 3> order = {AlignLeft, AlignCentre, AlignRight};
-        const std::array<const char*, 3> keys = {"AlignLeft", "AlignCentre", "AlignRight"};
+        const std::array<const char*, 3> keys = {"Editor.AlignLeft", "Editor.AlignCentre", "Editor.AlignRight"};
         const std::array<const char*, 3> glyphs = {"\u2bc7\u2261", "\u2261", "\u2261\u2bc8"};
         for (int i = 0; i < 3; ++i) {
             QToolButton* b = toolButton(this, QString::fromUtf8(glyphs[std::size_t(i)]), x, 26);
-            b->setToolTip(textEditorText(QString::fromLatin1(keys[std::size_t(i)]), lang));
-            b->setText(textEditorText(QString::fromLatin1(keys[std::size_t(i)]), lang).left(1));
+            b->setToolTip(uiText(QString::fromLatin1(keys[std::size_t(i)]), lang));
+            b->setText(uiText(QString::fromLatin1(keys[std::size_t(i)]), lang).left(1));
             const int a = order[std::size_t(i)];
             align_[std::size_t(a)] = b;
             alignGroup->addButton(b, a);
@@ -317,11 +318,11 @@ void TextEditorWindow::buildTopRow()
     // The reading order: option buttons, exactly one pressed.
     auto* dirGroup = new QButtonGroup(this);
     dirGroup->setExclusive(true);
-    const std::array<const char*, 2> dirKeys = {"LeftToRight", "RightToLeft"};
+    const std::array<const char*, 2> dirKeys = {"Editor.LeftToRight", "Editor.RightToLeft"};
     const std::array<const char*, 2> dirGlyphs = {"\u2192", "\u2190"};
     for (int i = 0; i < 2; ++i) {
         QToolButton* b = toolButton(this, QString::fromUtf8(dirGlyphs[std::size_t(i)]), x, 26);
-        b->setToolTip(textEditorText(QString::fromLatin1(dirKeys[std::size_t(i)]), lang));
+        b->setToolTip(uiText(QString::fromLatin1(dirKeys[std::size_t(i)]), lang));
         dir_[std::size_t(i)] = b;
         dirGroup->addButton(b, i);
         connect(b, &QToolButton::clicked, this, [this, i] {
@@ -341,7 +342,7 @@ void TextEditorWindow::buildTopRow()
     deforme_->setPageStep(1);
     if (kind == TextEditorKind::Vertical) {
         // Spacing above, stretch below.
-        auto* yl = new QLabel(textEditorText(QStringLiteral("Spacing"), lang), this);
+        auto* yl = new QLabel(uiText(QStringLiteral("Editor.Spacing"), lang), this);
         yl->setGeometry(x, 26, 22, 20);
         yl->setStyleSheet(QStringLiteral("color: #dde"));
         upDown_ = new QSlider(Qt::Horizontal, this);
@@ -349,7 +350,7 @@ void TextEditorWindow::buildTopRow()
         upDown_->setSingleStep(1);
         upDown_->setPageStep(5);
         upDown_->setGeometry(x + 22, 26, 150, 20);
-        auto* xl = new QLabel(textEditorText(QStringLiteral("Stretch"), lang), this);
+        auto* xl = new QLabel(uiText(QStringLiteral("Editor.Stretch"), lang), this);
         xl->setGeometry(x, 48, 22, 20);
         xl->setStyleSheet(QStringLiteral("color: #dde"));
         deforme_->setGeometry(x + 22, 48, 150, 20);
@@ -365,13 +366,13 @@ void TextEditorWindow::buildTopRow()
         deforme_->setGeometry(x, TopRowY, 150, RowHeight);
         x += 156;
         if (kind == TextEditorKind::Horizontal) {
-            reset_ = new QPushButton(textEditorText(QStringLiteral("Reset"), lang), this);
+            reset_ = new QPushButton(uiText(QStringLiteral("Editor.Reset"), lang), this);
             reset_->setFocusPolicy(Qt::NoFocus);
             reset_->setAutoDefault(false);
             reset_->setGeometry(x, TopRowY, 60, RowHeight);
             connect(reset_, &QPushButton::clicked, this, [this] { deforme_->setValue(0); });
         } else {
-            fit_ = new QCheckBox(textEditorText(QStringLiteral("Fit"), lang), this);
+            fit_ = new QCheckBox(uiText(QStringLiteral("Editor.Fit"), lang), this);
             fit_->setFocusPolicy(Qt::NoFocus);
             fit_->setStyleSheet(QStringLiteral("color: #dde"));
             // The whole room up to the colour labels; a caption longer than
@@ -404,12 +405,12 @@ void TextEditorWindow::buildTopRow()
     });
 
     // The colour labels and their palettes.
-    const std::array<const char*, 3> captions = {"Fore", "Back", "Marge"};
+    const std::array<const char*, 3> captions = {"Editor.Fore", "Editor.Back", "Editor.Marge"};
     const int count = paletteSize(m_.env().colorMode);
     for (int r = 0; r < 3; ++r) {
         const auto row = ColourRow(r);
         const int lx = ColourLabelX + r * (ColourLabelW + 1);
-        auto* caption = new ClickLabel(textEditorText(QString::fromLatin1(captions[std::size_t(r)]), lang), this);
+        auto* caption = new ClickLabel(uiText(QString::fromLatin1(captions[std::size_t(r)]), lang), this);
         caption->setAlignment(Qt::AlignCenter);
         caption->setGeometry(lx, TopRowY + 5, ColourLabelW, 15);
         colourLabels_[std::size_t(r)][0] = caption;
@@ -447,7 +448,7 @@ void TextEditorWindow::buildPreview()
     frame_->installEventFilter(this);
 
     preview_ = new PreviewPicture(frame_);
-    preview_->setToolTip(textEditorText(QStringLiteral("PreviewTip"), ui_.lang));
+    preview_->setToolTip(uiText(QStringLiteral("Editor.PreviewTip"), ui_.lang));
     connect(preview_, &PreviewPicture::dragPressed, this, [this](double y) {
         if (upDown_)
             upDown_->setFocus();
@@ -491,7 +492,7 @@ void TextEditorWindow::buildPreview()
         upDown_->setGeometry(Margin + frameWidth_ + 2, FrameY, 16, PreviewFrameHeight);
         if (kind == TextEditorKind::Horizontal) {
             // The offset slider's caption; the centred editors have none.
-            auto* yl = new QLabel(textEditorText(QStringLiteral("Y"), ui_.lang), this);
+            auto* yl = new QLabel(uiText(QStringLiteral("Editor.Y"), ui_.lang), this);
             yl->setObjectName(QStringLiteral("Label2"));
             yl->setStyleSheet(QStringLiteral("color: #dde"));
             yl->setGeometry(Margin + frameWidth_ + 4, FrameY - 16, 14, 14);
@@ -645,7 +646,7 @@ void TextEditorWindow::syncControls()
     deforme_->setValue(m_.deforme);
     upDown_->setValue(m_.upDown);
     if (widthLabel_)
-        widthLabel_->setText(textEditorText(QStringLiteral("Width"), ui_.lang)
+        widthLabel_->setText(uiText(QStringLiteral("Editor.Width"), ui_.lang)
                                  .replace(QLatin1Char('X'), QString::number(m_.deforme)));
     if (fit_) {
         fit_->setChecked(m_.fit);
@@ -704,7 +705,7 @@ void TextEditorWindow::syncReading()
 void TextEditorWindow::refresh()
 {
     if (widthLabel_)
-        widthLabel_->setText(textEditorText(QStringLiteral("Width"), ui_.lang)
+        widthLabel_->setText(uiText(QStringLiteral("Editor.Width"), ui_.lang)
                                  .replace(QLatin1Char('X'), QString::number(m_.deforme)));
     if (fit_) {
         deforme_->setEnabled(!m_.fit);
@@ -721,7 +722,7 @@ void TextEditorWindow::showDrawingFace()
 {
     const DrawingFace d = m_.drawFace();
     const QString note = d.substitute() && !d.family.isEmpty()
-                             ? textEditorText(QStringLiteral("DrawnWith"), ui_.lang).arg(d.family)
+                             ? uiText(QStringLiteral("Editor.DrawnWith"), ui_.lang).arg(d.family)
                              : QString();
     faceNote_->setText(note);
     faceNote_->setVisible(!note.isEmpty());
