@@ -41,14 +41,15 @@ namespace {
 PictureResult readFrom(QImageReader& reader, const QString& what)
 {
     // Qt refuses to allocate more than this many megabytes for one picture.
-    reader.setAllocationLimit(1100);
+    reader.setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)) + 16);
     PictureResult r;
     if (!reader.canRead()) {
         r.error = QStringLiteral("%1 is not a picture that can be read").arg(what);
         return r;
     }
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > Surface::MaxSide || size.height() > Surface::MaxSide)) {
+    if (size.isValid() && (size.width() > Surface::MaxSide || size.height() > Surface::MaxSide
+                           || (long long)size.width() * size.height() > MaxPicturePixels)) {
         r.error = QStringLiteral("%1 is too large (%2 x %3)").arg(what).arg(size.width()).arg(size.height());
         return r;
     }
@@ -57,7 +58,8 @@ PictureResult readFrom(QImageReader& reader, const QString& what)
         r.error = QStringLiteral("%1 cannot be read: %2").arg(what, reader.errorString());
         return r;
     }
-    if (img.width() > Surface::MaxSide || img.height() > Surface::MaxSide) {
+    if (img.width() > Surface::MaxSide || img.height() > Surface::MaxSide
+        || (long long)img.width() * img.height() > MaxPicturePixels) {
         r.error = QStringLiteral("%1 is too large").arg(what);
         return r;
     }

@@ -1,13 +1,18 @@
 #pragma once
 // Picture files (BMP, PNG, JPEG, GIF, ICO) read and written through Qt's
-// codecs. A file that is not a picture, is cut short or claims a size beyond
-// Surface::MaxSide on a side gives an error text and no picture.
+// codecs. A file that is not a picture, is cut short, or claims a size beyond
+// Surface::MaxSide on a side or beyond MaxPicturePixels in all gives an error
+// text and no picture (the claimed size is checked before anything is
+// decoded, so a few bytes cannot ask for a huge canvas).
 #include "platform/Surface.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace px {
+
+// 64 Mi pixels (256 MB): more than any photo a logo is cut from.
+constexpr long long MaxPicturePixels = 64LL * 1024 * 1024;
 
 struct PictureResult {
     Surface surface;

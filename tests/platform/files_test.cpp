@@ -74,6 +74,14 @@ TEST(PictureFile, BadFilesGiveAnErrorNotACrash)
         EXPECT_TRUE(r.surface.isNull());
     }
     EXPECT_FALSE(loadPictureFromMemory(bmpClaiming(20000, 4)).ok());
+    // Within the side limit but far beyond the pixel limit: refused before
+    // any canvas is made. The GIF is 68 bytes whose screen is 15112 x 8448.
+    EXPECT_FALSE(loadPictureFromMemory(bmpClaiming(16000, 16000)).ok());
+    const QByteArray gif = QByteArray::fromBase64(
+        "R0lGODlhCDsAIfkEAAQAAP8AAAD/AAAAACH/C05FVFNDQVBFMy4wAwHeAAAh+QQABQAAACwAAAAACAAGAE4AAgAqADs=");
+    const PictureResult tiny = loadPictureFromMemory(gif);
+    EXPECT_FALSE(tiny.ok());
+    EXPECT_TRUE(tiny.surface.isNull());
 }
 
 TEST(FileSystem, AtomicWriteReplacesWholeOrNothing)
