@@ -135,6 +135,9 @@ public:
     virtual QString listError() const = 0;
     // Writes the card: body, trailer and header. Returns an error text, empty on success.
     virtual QString writeCard(Flag16 checkSetTime) = 0;
+    // The run is over (written, refused or stopped with Esc): what it kept
+    // aside for the card is let go; an unwritten card leaves the earlier one.
+    virtual void endRun() {}
 };
 
 } // namespace px

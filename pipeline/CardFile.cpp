@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace px {
 
@@ -152,15 +153,31 @@ QString SaveMMCFile(CodeState& state, const QString& cardPath, const CardProgres
     }
     state.Int_MMCFilePos = CardHeaderSize + 1;
 
-    const FrameList& list = state.FrameCodeList;
+    FrameList& list = state.FrameCodeList;
     const std::int64_t n = list.count();
     const std::int64_t copies = FindMMCRepeat(list.totalBytes());
-    const std::span<const std::uint8_t> body = list.bytes();
+    const std::int64_t bodySize = list.totalBytes();
     constexpr std::int64_t Chunk = std::int64_t(8) << 20;  // one progress step
+    // A list kept in a file is read back a chunk at a time for every copy.
+    const std::span<const std::uint8_t> inMemory = list.bytes();
+    std::vector<std::uint8_t> chunk;
+    if (list.inFile())
+        chunk.resize(std::size_t(std::min(Chunk, bodySize)));
     for (std::int64_t j = 0; j < copies && n > 0; ++j) {
-        for (std::int64_t from = 0; from < std::int64_t(body.size()); from += Chunk) {
-            const std::int64_t len = std::min<std::int64_t>(Chunk, std::int64_t(body.size()) - from);
-            if (file->write(reinterpret_cast<const char*>(body.data() + from), len) != len) {
+        for (std::int64_t from = 0; from < bodySize; from += Chunk) {
+            const std::int64_t len = std::min<std::int64_t>(Chunk, bodySize - from);
+            const std::uint8_t* data = nullptr;
+            if (!list.inFile()) {
+                data = inMemory.data() + from;
+            } else {
+                if (!list.read(from, std::span(chunk.data(), std::size_t(len)))) {
+                    file->cancelWriting();
+                    return cannotWrite(cardPath, QStringLiteral("the coded frames cannot be read back from %1")
+                                                     .arg(QDir::toNativeSeparators(list.filePath())));
+                }
+                data = chunk.data();
+            }
+            if (file->write(reinterpret_cast<const char*>(data), len) != len) {
                 const QString why = file->errorString();
                 file->cancelWriting();
                 return cannotWrite(cardPath, why);

@@ -21,6 +21,15 @@ void EncoderCardOutput::beginRun()
 {
     AbortMMCFile(state_);
     state_.startRun();
+    // The frames wait for the card in a temporary file beside it, so a long
+    // run holds little memory; where none can be made they stay in memory.
+    state_.FrameCodeList.keepInFile(cardFilePath(desktopPath_));
+}
+
+void EncoderCardOutput::endRun()
+{
+    AbortMMCFile(state_);
+    state_.FrameCodeList.dropFile();
 }
 
 std::int16_t EncoderCardOutput::frameRepeat() const
@@ -72,7 +81,10 @@ QString EncoderCardOutput::listError() const
 
 QString EncoderCardOutput::writeCard(Flag16 checkSetTime)
 {
-    return WriteMMCCard(state_, settings_, checkSetTime != FlagFalse, now_, cardFilePath(desktopPath_), progress_);
+    const QString error =
+        WriteMMCCard(state_, settings_, checkSetTime != FlagFalse, now_, cardFilePath(desktopPath_), progress_);
+    state_.FrameCodeList.dropFile();
+    return error;
 }
 
 } // namespace px

@@ -32,6 +32,7 @@ public:
     int frameCount() const override;
     QString listError() const override;
     QString writeCard(Flag16 checkSetTime) override;
+    void endRun() override;
 
 private:
     EncoderContext context() const { return {settings_, values_, tables_}; }

@@ -308,6 +308,7 @@ void FrameEngine::creationEndSteps()
 void FrameEngine::stopRun()
 {
     p_.frame.flags.Bol_CrateCode = FlagFalse;
+    p_.card.endRun();
     p_.host.showCreationPanel(false);
 }
 

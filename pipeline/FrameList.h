@@ -1,7 +1,8 @@
 #pragma once
 // The frame list of a card creation run: every coded frame and clock table in
-// the order it was made, held in one contiguous byte buffer with the start
-// offset of each entry. The list is bounded in entries and in bytes; an entry
+// the order it was made, one after the other with the start offset of each
+// entry. The bytes are held in memory, or, for a card run, in a temporary
+// file beside the card (keepInFile), so a long run needs little memory. The list is bounded in entries and in bytes; an entry
 // that would pass either bound is refused and the list says why, so a run can
 // stop with a message instead of running out of memory.
 #include "foundation/FastDrawing.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QSaveFile;
+class QTemporaryFile;
 
 namespace px {
 
@@ -25,31 +27,55 @@ public:
     static constexpr std::int64_t DefaultMaxBytes = std::int64_t(1) << 30;  // 1 GiB
 
     explicit FrameList(std::int64_t maxBytes = DefaultMaxBytes, std::int32_t maxEntries = DefaultMaxEntries);
+    ~FrameList();
+    FrameList(FrameList&&) noexcept;
+    FrameList& operator=(FrameList&&) noexcept;
 
     std::int32_t count() const { return std::int32_t(offsets_.size() - 1); }
     std::int64_t totalBytes() const { return offsets_.back(); }
     std::int64_t maxBytes() const { return maxBytes_; }
     std::int32_t maxEntries() const { return maxEntries_; }
 
+    // Entry i; in memory only (see inFile).
     std::span<const std::uint8_t> entry(std::int32_t i) const;
     std::int64_t entryOffset(std::int32_t i) const { return offsets_[std::size_t(i)]; }
     // How many entries lie wholly within the first `bytes` bytes of bytes().
     std::int32_t entriesWithin(std::int64_t bytes) const;
     // Every entry, one after the other with nothing between them: one copy of
-    // the card's body.
-    std::span<const std::uint8_t> bytes() const { return {bytes_.data(), std::size_t(totalBytes())}; }
+    // the card's body. In memory only (see inFile).
+    std::span<const std::uint8_t> bytes() const { return {bytes_.data(), std::size_t(memoryBytes())}; }
+    // Copies `into.size()` bytes of the body from byte `from` on, from memory
+    // or from the file. False when they cannot be read.
+    bool read(std::int64_t from, std::span<std::uint8_t> into);
 
+    // From now on the entries go to a new temporary file in the folder of
+    // `besidePath` (the list must be empty). Returns an error text, empty on
+    // success; on failure the list stays in memory.
+    QString keepInFile(const QString& besidePath);
+    bool inFile() const { return file_ != nullptr; }
+    // The temporary file's path, empty in memory.
+    QString filePath() const;
+    // Removes the temporary file once the card is written or the run given
+    // up: the list keeps its count and offsets, but its bytes are gone
+    // (read() fails) until clear().
+    void dropFile();
     // Adds one entry. Refuses (adding nothing) when the list would hold more
     // entries or bytes than its bounds; the refusal is kept in error().
     bool append(std::span<const std::uint8_t> frame);
-    // Empties the list and forgets an earlier refusal; keeps the memory.
+    // Empties the list and forgets an earlier refusal; keeps the memory. A
+    // list in a file stays there, emptied.
     void clear();
 
     bool refused() const { return !error_.isEmpty(); }
     const QString& error() const { return error_; }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::int64_t memoryBytes() const { return file_ || dropped_ ? 0 : totalBytes(); }
+    bool flushPending();
+
+    std::vector<std::uint8_t> bytes_;       // the entries in memory, or those not yet in the file
+    std::unique_ptr<QTemporaryFile> file_;
+    bool dropped_ = false;
     std::vector<std::int64_t> offsets_;  // count() + 1 entries, the first 0
     std::int64_t maxBytes_;
     std::int32_t maxEntries_;

@@ -193,7 +193,7 @@ CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, con
     result.frames = run.code().Int_FrameCodeCount();
     result.framesPerItem = run.host.framesPerItem;
     if (run.engine().creating()) {
-        AbortMMCFile(run.code());
+        run.card().endRun();
         result.error = QStringLiteral("The run was stopped after %1 passes; no card was written.").arg(result.passes);
     } else if (!run.host.refusals.isEmpty()) {
         result.error = run.host.refusals.join(QLatin1Char('\n'));

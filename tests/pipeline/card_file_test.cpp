@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,52 @@ TEST(FrameList, EntriesAreKeptInOrderWithinTheirBounds)
     EXPECT_FALSE(list.append(a));  // 120 bytes would pass the 100-byte bound
     EXPECT_EQ(list.totalBytes(), 80);
     EXPECT_TRUE(list.refused());
+}
+
+// A list kept in a file beside the card: entries of more than the bytes it
+// gathers in memory before a write come back whole and in order, the card
+// writer copies them like a list in memory, and the file goes when the list
+// lets it go.
+TEST(FrameList, AListInAFileGivesTheSameCardAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString card = cardFilePath(dir.path());
+    CodeState inMemory, inFile;
+    ASSERT_EQ(inFile.FrameCodeList.keepInFile(card), QString());
+    ASSERT_TRUE(inFile.FrameCodeList.inFile());
+    EXPECT_TRUE(QFileInfo::exists(inFile.FrameCodeList.filePath()));
+    Bytes all;
+    for (int i = 0; i < 40; ++i) {
+        Bytes frame = repeated(std::size_t(100'000 + i * 977), std::uint8_t(i));
+        frame.front() = std::uint8_t(255 - i);
+        all.insert(all.end(), frame.begin(), frame.end());
+        ASSERT_TRUE(inMemory.FrameCodeList.append(frame));
+        ASSERT_TRUE(inFile.FrameCodeList.append(frame));
+    }
+    Bytes back(all.size());
+    ASSERT_TRUE(inFile.FrameCodeList.read(0, back));
+    EXPECT_TRUE(back == all);
+    Bytes middle(5000);
+    ASSERT_TRUE(inFile.FrameCodeList.read(1'999'000, middle));
+    EXPECT_TRUE(std::equal(middle.begin(), middle.end(), all.begin() + 1'999'000));
+    EXPECT_FALSE(inFile.FrameCodeList.read(std::int64_t(all.size()) - 10, middle));
+
+    const auto written = [&](CodeState& st, const QString& path) {
+        EXPECT_EQ(WriteMMCCard(st, TabloSettings{}, false, fixedNow(workedNow), path), QString());
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray fromMemory = written(inMemory, dir.filePath("memory/" + QString(CardFileName)));
+    const QByteArray fromFile = written(inFile, card);
+    ASSERT_FALSE(fromMemory.isEmpty());
+    EXPECT_EQ(fromFile, fromMemory);
+
+    const QString temporary = inFile.FrameCodeList.filePath();
+    inFile.FrameCodeList.dropFile();
+    EXPECT_FALSE(QFileInfo::exists(temporary));
+    EXPECT_EQ(inFile.FrameCodeList.count(), 40);
+    EXPECT_FALSE(inFile.FrameCodeList.read(0, middle));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{CardFileName});
 }
 
 TEST(FrameList, AFullListStopsTheEncoders)

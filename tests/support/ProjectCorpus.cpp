@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 #include "platform/Surface.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -247,6 +248,28 @@ CorpusProject buildProject(int n, CorpusBoard board)
                 r.FrameCount = std::int16_t(dice.pick(2, 4));
         }
         replaceItemPicture(p.list, p.list.ListIndex, sourcePicture(kind, r, W, H, board, dice));
+    }
+    gotoHomeSelect(p.list);
+    return p;
+}
+
+CorpusProject buildLongProject(int items, CorpusBoard board)
+{
+    CorpusProject p;
+    p.settings = boardSettings(board);
+    MainState main;
+    MegdarAvalieh(p.list, main);
+    items = std::clamp(items, 1, int(ItemList::MaxItems));
+    // Text and clock projects taken in turn, so even a short list holds clocks.
+    for (int turn = 0; p.list.count() < items; turn = (turn + 1) % (2 * TextProjectCount)) {
+        const int n = turn % 2 == 0 ? (turn / 2) % TextProjectCount : TextProjectCount + (turn / 2) % ClockProjectCount;
+        const CorpusProject part = buildProject(n, board);
+        for (int k = 0; k < part.list.count() && p.list.count() < items; ++k) {
+            if (!insertItem(p.list, main, part.list.LST_Add[k]))
+                return p;
+            p.list.record(p.list.ListIndex) = part.list.record(k);
+            replaceItemPicture(p.list, p.list.ListIndex, part.list.picture(k));
+        }
     }
     gotoHomeSelect(p.list);
     return p;

@@ -49,6 +49,12 @@ struct CorpusProject {
 // Project n (0 .. ProjectCount - 1) of the corpus for `board`.
 CorpusProject buildProject(int n, CorpusBoard board);
 
+// A project of `items` items (1 .. ItemList::MaxItems) made of the corpus
+// projects' items one after the other, a text project and a clock project in
+// turn, starting again when all have been taken: a long list with every
+// item kind, for timing whole runs.
+CorpusProject buildLongProject(int items, CorpusBoard board);
+
 // Writes project n as a project file at `path`; empty text on success.
 QString writeProject(int n, CorpusBoard board, const QString& path);
 
