@@ -36,19 +36,6 @@ struct NoCalendar final : ClockCalendar {
     AzanHourMinute azan(int, int, int) const override { return {}; }
 };
 
-struct NoCard final : CardOutput {
-    void beginRun() override {}
-    std::int16_t frameRepeat() const override { return 1; }
-    void encode(FrameEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
-    void encodeSplit(SplitEncoder, PictureBox&, const PictureBox&, std::uint8_t, std::int16_t) override {}
-    void encodeSplitColumns(PictureBox&, const PictureBox&, std::int16_t) override {}
-    void appendFrameCode(const QByteArray&) override {}
-    void encodeClock(const PictureBox&) override {}
-    int frameCount() const override { return 0; }
-    QString listError() const override { return {}; }
-    QString writeCard(Flag16) override { return {}; }
-};
-
 void wait(int ms)
 {
     QElapsedTimer t;
@@ -266,7 +253,7 @@ TEST_F(MainWindowTest, FrameLoopShowsTheSelectedItemMagnifiedWithItsGrid)
     StandInLayers layers;
     StandInClockRenderers clocks;
     NoCalendar calendar;
-    NoCard card;
+    StandInCardOutput card;
     ManualTickClock tick;
     FrameEngine engine(FrameEngineParts{host, app->items, app->settings, app->frame, app->main.surfaces, renderers,
                                         layers, clocks, calendar, card, tick, fixedNow(QDateTime())});
