@@ -65,7 +65,8 @@ void BM_CardRun(benchmark::State& st)
     const CorpusBoard board = st.range(1) == 0 ? CorpusBoard::Wide : CorpusBoard::Tall;
     const CorpusProject project = buildLongProject(items, board);
     QTemporaryDir dir;
-    const CardMakerOptions options = optionsIn(dir);
+    CardMakerOptions options = optionsIn(dir);
+    options.threads = int(st.range(2));
     std::int64_t frames = 0;
     resetPeakResident();
     const double before = peakResidentMB();
@@ -84,7 +85,8 @@ void BM_CardRun(benchmark::State& st)
     st.counters["peak_MB"] = peakResidentMB();
     st.counters["peak_over_start_MB"] = peakResidentMB() - before;
     st.counters["card_MB"] = double(QFileInfo(cardFilePath(options.outDir)).size()) / (1024.0 * 1024.0);
-    st.SetLabel(std::string(boardName(board)) + ", " + std::to_string(project.list.count()) + " items");
+    st.SetLabel(std::string(boardName(board)) + ", " + std::to_string(project.list.count()) + " items, "
+                + (options.threads == 1 ? std::string("one thread") : std::string("all cores")));
 }
 
 // As many frames as the run above, all from one composed frame (the first
@@ -147,7 +149,14 @@ void runs(benchmark::internal::Benchmark* b)
     b->Args({20, 0})->Args({20, 1})->Args({100, 0});
 }
 
-BENCHMARK(BM_CardRun)->Apply(runs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// The same, on all cores (third argument 0) and in one thread (1).
+void cardRuns(benchmark::internal::Benchmark* b)
+{
+    for (int threads : {0, 1})
+        b->Args({20, 0, threads})->Args({20, 1, threads})->Args({100, 0, threads});
+}
+
+BENCHMARK(BM_CardRun)->Apply(cardRuns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_CardFloor)->Apply(runs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,6 +1,26 @@
 #include "layers/BorderLayer.h"
 
+#include <map>
+#include <mutex>
+
 namespace px {
+
+namespace {
+
+// The templates of a share folder, read once while any layer holds them.
+std::shared_ptr<const FixedBorderTemplates> sharedTemplates(const QString& shareDir)
+{
+    static std::mutex mutex;
+    static std::map<QString, std::weak_ptr<const FixedBorderTemplates>> read;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (auto kept = read[shareDir].lock())
+        return kept;
+    auto templates = std::make_shared<const FixedBorderTemplates>(loadFixedBorderTemplates(shareDir));
+    read[shareDir] = templates;
+    return templates;
+}
+
+} // namespace
 
 void BorderLayer::prepare(const Paths& paths)
 {
@@ -8,9 +28,9 @@ void BorderLayer::prepare(const Paths& paths)
         return;
     prepared_ = true;
     folder_ = paths.dataDir.isEmpty() ? QString() : tileFolder(paths.dataDir);
-    templates_ = paths.shareDir.isEmpty() ? FixedBorderTemplates(FixedDesignCount)
-                                          : loadFixedBorderTemplates(paths.shareDir);
-    library_.ImageList_Frame_Fix2 = fixedDesignPreviews(templates_);
+    templates_ = paths.shareDir.isEmpty() ? std::make_shared<const FixedBorderTemplates>(FixedDesignCount)
+                                          : sharedTemplates(paths.shareDir);
+    library_.ImageList_Frame_Fix2 = fixedDesignPreviews(*templates_);
     reloadTiles();
 }
 
@@ -41,7 +61,7 @@ void BorderLayer::ShowGabDor(const LstItem& item, int W, int H, double FramePhas
 void BorderLayer::Create_Gab_FixImage(const LstItem& item, int W, int H, FrameSurfaces& s)
 {
     BorderSurfaces b = surfacesOf(s);
-    px::Create_Gab_FixImage(BorderContext{item, W, H}, templates_, pictures_, b);
+    px::Create_Gab_FixImage(BorderContext{item, W, H}, *templates_, pictures_, b);
 }
 
 } // namespace px

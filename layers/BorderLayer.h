@@ -8,6 +8,8 @@
 #include "model/FrameState.h"
 #include "platform/Paths.h"
 
+#include <memory>
+
 namespace px {
 
 class BorderLayer {
@@ -18,7 +20,7 @@ public:
     void reloadTiles();
 
     FrameTileLibrary& library() { return library_; }
-    const FixedBorderTemplates& templates() const { return templates_; }
+    const FixedBorderTemplates& templates() const { return *templates_; }
     BorderPictures& pictures() { return pictures_; }
     QString tileFolderPath() const { return folder_; }
 
@@ -33,7 +35,9 @@ private:
     bool prepared_ = false;
     QString folder_;
     FrameTileLibrary library_;
-    FixedBorderTemplates templates_;
+    // Read once and shared by every border layer of the same folder (the
+    // card run's stacks in several threads).
+    std::shared_ptr<const FixedBorderTemplates> templates_ = std::make_shared<const FixedBorderTemplates>();
     BorderPictures pictures_;
 };
 

@@ -99,6 +99,15 @@ bool FrameList::flushPending()
     return ok;
 }
 
+bool FrameList::flushToFile()
+{
+    if (!file_)
+        return true;
+    const bool ok = flushPending();
+    bytes_.shrink_to_fit();
+    return ok;
+}
+
 bool FrameList::read(std::int64_t from, std::span<std::uint8_t> into)
 {
     const std::int64_t len = std::int64_t(into.size());

@@ -55,6 +55,10 @@ public:
     bool inFile() const { return file_ != nullptr; }
     // The temporary file's path, empty in memory.
     QString filePath() const;
+    // Writes the entries still waiting in memory to the file and lets their
+    // memory go (a list that waits long before it is read). False when they
+    // cannot be written.
+    bool flushToFile();
     // Removes the temporary file once the card is written or the run given
     // up: the list keeps its count and offsets, but its bytes are gone
     // (read() fails) until clear().

@@ -26,6 +26,7 @@ const Surface& MaskStrips::operator[](int position) const
     if (position < 1 || position > Count)
         return none;
     const std::size_t i = std::size_t(position);
+    const std::lock_guard<std::mutex> lock(*reading_);
     if (!tried_[i] && !folder_.isEmpty()) {
         tried_[i] = true;
         PictureResult r = loadPicture(QDir(folder_).filePath(fileName(position)));

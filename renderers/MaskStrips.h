@@ -4,13 +4,16 @@
 // "Podri 01 Off", "Podri 2", "Galb". A strip is a column of frames 128 rows
 // high; white lets the page through, every other colour covers it. The
 // pictures are PNG files of the program's resource folder ("Masks"), each
-// read when it is first needed and kept.
+// read when it is first needed and kept. One set may serve stacks that run
+// in several threads at once.
 #include "platform/Paths.h"
 #include "platform/Surface.h"
 
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <mutex>
 
 namespace px {
 
@@ -40,6 +43,7 @@ private:
     QString folder_;
     mutable std::array<Surface, Count + 1> pictures_{};
     mutable std::array<bool, Count + 1> tried_{};
+    std::shared_ptr<std::mutex> reading_ = std::make_shared<std::mutex>();
 };
 
 } // namespace px

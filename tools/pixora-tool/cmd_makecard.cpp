@@ -13,14 +13,19 @@ using namespace pixora_tool;
 
 PIXORA_TOOL_COMMAND(
     "make-card", "code a project's whole list into a card file, as the program's card run does",
-    "PROJECT --now YYYY-MM-DDTHH:MM:SS --out DIR\n"
+    "PROJECT --now YYYY-MM-DDTHH:MM:SS --out DIR [--threads N]\n"
     "Opens PROJECT (.VK3), runs the card creation run with the given time as \"now\" and writes DIR/3DMMC.3D.\n"
-    "The same project and time give the same card, byte for byte.",
+    "The same project and time give the same card, byte for byte, whatever the number of threads\n"
+    "(default: the machine's cores, at most 6; 1 codes the list in one run from the first item to the last).",
     [](const QStringList& args, Io& io) {
         QString project, nowText, outDir;
+        int threads = 0;
         for (int i = 0; i < args.size(); ++i) {
             const QString& a = args[i];
-            if ((a == "--now" || a == "--out") && i + 1 < args.size()) {
+            if (a == "--threads" && i + 1 < args.size()) {
+                if (!number(args[++i], 1, 256, threads))
+                    return badInput(io, QStringLiteral("make-card: --threads takes a number from 1 to 256"));
+            } else if ((a == "--now" || a == "--out") && i + 1 < args.size()) {
                 (a == "--now" ? nowText : outDir) = args[++i];
             } else if (!a.startsWith("--") && project.isEmpty()) {
                 project = a;
@@ -44,6 +49,7 @@ PIXORA_TOOL_COMMAND(
         px::CardMakerOptions options;
         options.now = now;
         options.outDir = outDir;
+        options.threads = threads;
         const px::CardMakerResult r = px::makeCard(list, settings, options);
         if (!r.error.isEmpty()) {
             io.err << "make-card: " << r.error << '\n';
