@@ -147,9 +147,12 @@ int main(int argc, char** argv)
         end.openProject = [&](const QString&) { mainWindow->commands().Open_Project(true); };
         end.startFrameLoop = [&] {
             frameHost = std::make_unique<MainFrameHost>(*mainWindow);
-            frameLoop = std::make_unique<FrameStack>(FrameStackParts{
-                *frameHost, appState.items, settings, appState.board, appState.frame, appState.main.surfaces, tick,
-                state.paths, appState.now, state.Str_DesktopPath, {}, DefaultRandomSeed, state.Int_ColorKey});
+            FrameStackParts parts{*frameHost, appState.items, settings, appState.board, appState.frame,
+                                  appState.main.surfaces, tick, state.paths, appState.now, state.Str_DesktopPath,
+                                  {}, DefaultRandomSeed, state.Int_ColorKey};
+            // The card is composed and coded on the machine's cores while the window stays live.
+            parts.cardRunInBackground = true;
+            frameLoop = std::make_unique<FrameStack>(std::move(parts));
             mainWindow->setBorderLayer(&frameLoop->layers().borders());
             mainWindow->commands().CreateMajolTable = [&] { frameLoop->CreateMajolTable(); };
             mainWindow->commands().FindFrameRepeat = [&] { frameLoop->FindFrameRepeat(); };

@@ -32,6 +32,7 @@ public:
     virtual void SHOW_ZOOM() = 0;                          // the magnified preview of Pic_Show
     virtual void showCreationPanel(bool visible) = 0;     // Pic_Frm_CrateCode
     virtual void showCodedFrame() {}                      // Pic_Show_Crate holds the frame just coded
+    virtual void showSaveProgress(std::int64_t /*done*/, std::int64_t /*total*/) {}  // writing the card
     virtual void ShowMessagePicture(int buttons, int number) = 0;
     virtual void showRefusal(const QString& text) = 0;    // a run that cannot start or cannot finish
 };

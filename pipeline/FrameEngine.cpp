@@ -2,6 +2,7 @@
 
 #include "foundation/Numeric.h"
 #include "model/BoardLayout.h"
+#include "pipeline/BackgroundCardRun.h"
 
 namespace px {
 
@@ -71,6 +72,11 @@ void FrameEngine::step()
     // 1. The pass start tick.
     passStart_ = p_.tick.ticks();
     ++passes_;
+
+    if (watchingBackgroundRun()) {
+        watchBackgroundRun();
+        return;
+    }
 
     // 2. End of item, end of list and Esc.
     if (m.Bol_CrateCode != FlagFalse)
@@ -330,11 +336,73 @@ void FrameEngine::creationStart()
     p_.frame.flags.Bol_PlaneToggle = FlagFalse;
     p_.frame.phases.ItemProgress = EndOfItem;
     p_.host.GotoHomeSelect();
-    p_.card.beginRun();
+    if (p_.background)
+        p_.background->start(p_.list, p_.settings, m.CheckSetTime != FlagFalse);
+    else
+        p_.card.beginRun();
     PictureBox& view = p_.frame.surfaces.Pic_Show_Crate;
     view.setSize(p_.settings.Width, p_.settings.Height);
     clearPicture(view);
     p_.host.showCreationPanel(true);
+}
+
+bool FrameEngine::watchingBackgroundRun() const
+{
+    return creating() && p_.background && p_.background->active();
+}
+
+void FrameEngine::watchBackgroundRun()
+{
+    FrameFlags& m = p_.frame.flags;
+    BackgroundCardRun& run = *p_.background;
+    CardRunSignals& watch = run.watch();
+    // A second request while a run goes on is let go, as in a run here.
+    m.Bol_CrateCode_Start = FlagFalse;
+    watch.checkSetTime = m.CheckSetTime != FlagFalse;
+    if (m.Bol_EscKey != FlagFalse) {
+        m.Bol_EscKey = FlagFalse;
+        run.cancel();
+        run.take();
+        afterBackgroundRun();
+        stopRun();
+        p_.host.ShowMessagePicture(1, 3);
+        return;
+    }
+    if (run.finished()) {
+        const CardMakerResult result = run.take();
+        afterBackgroundRun();
+        stopRun();
+        if (result.error.isEmpty())
+            p_.host.ShowMessagePicture(1, 2);
+        else
+            p_.host.showRefusal(result.error);
+        return;
+    }
+    // The newest frame about 20 times a second, and the writing.
+    if (std::optional<Surface> frame = watch.takeFrame()) {
+        p_.frame.surfaces.Pic_Show_Crate.image = std::move(*frame);
+        p_.host.showCodedFrame();
+    }
+    if (passStart_ - frameAskedAt_ >= 50 || passStart_ < frameAskedAt_) {
+        frameAskedAt_ = passStart_;
+        watch.askForFrame();
+    }
+    if (watch.toWrite > 0)
+        p_.host.showSaveProgress(watch.written, watch.toWrite);
+}
+
+void FrameEngine::afterBackgroundRun()
+{
+    // A run here codes a model-5 board under two planes in one plane from its
+    // first whole frame on, and the board stays so in memory; the run in
+    // other threads worked on a copy.
+    if (!chooseFrameEncoder(p_.settings).switchToOnePlane)
+        return;
+    for (int i = 0; i < p_.list.count(); ++i)
+        if (kindOf(p_.list.record(i)) != ItemKind::Clock) {
+            p_.settings.Clasic = 1;
+            return;
+        }
 }
 
 } // namespace px

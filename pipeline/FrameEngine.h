@@ -20,6 +20,8 @@
 
 namespace px {
 
+class BackgroundCardRun;
+
 struct FrameEngineParts {
     FrameHost& host;
     ItemList& list;             // LST, LST_Add, the selection
@@ -34,6 +36,9 @@ struct FrameEngineParts {
     const TickClock& tick;
     NowSource now;
     ColorRef colorKey = RGB(40, 40, 40); // Int_ColorKey
+    // When given, a card run composes and codes in other threads and the
+    // passes only watch it (the card is the same byte for byte).
+    BackgroundCardRun* background = nullptr;
 };
 
 class FrameEngine {
@@ -49,6 +54,8 @@ public:
     bool previewDue() const { return previewDue(p_.tick.ticks()); }
 
     bool creating() const { return p_.frame.flags.Bol_CrateCode != FlagFalse; }
+    // A card run goes on in other threads: a pass only looks at it.
+    bool watchingBackgroundRun() const;
     std::uint32_t passStartTick() const { return passStart_; }
 
     // The reason a run cannot start with the current list and board, empty
@@ -67,11 +74,14 @@ private:
     void codeFrame();
     void stopRun();
     void emptyBoardPass();
+    void watchBackgroundRun();
+    void afterBackgroundRun();
 
     FrameEngineParts p_;
     ClockLayerState clockState_;
     std::uint32_t passStart_ = 0;
     std::uint64_t passes_ = 0;
+    std::uint32_t frameAskedAt_ = 0;
 };
 
 } // namespace px

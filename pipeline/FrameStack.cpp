@@ -61,11 +61,20 @@ FrameStack::FrameStack(FrameStackParts parts)
     CreateMajolTable();
     encoderCard_ = std::make_unique<EncoderCardOutput>(parts_.settings, parts_.values, tables_, *code_,
                                                        parts_.cardFolder, parts_.now, parts_.progress);
+    if (parts_.cardRunInBackground)
+        background_ = std::make_unique<BackgroundCardRun>([this] {
+            CardMakerOptions options;
+            options.now = parts_.now ? parts_.now() : QDateTime::currentDateTime();
+            options.outDir = parts_.cardFolder;
+            options.paths = parts_.paths;
+            options.randomSeed = parts_.randomSeed;
+            return options;
+        });
     const FrameStackParts& p = parts_;
     engine_ = std::make_unique<FrameEngine>(FrameEngineParts{
         p.host, p.list, p.settings, p.frame, p.main, p.renderers ? *p.renderers : renderers_,
         p.layers ? *p.layers : layers_, p.clocks ? *p.clocks : *clocks_, p.calendar ? *p.calendar : calendar_,
-        p.card ? *p.card : *encoderCard_, p.tick, p.now, p.colorKey});
+        p.card ? *p.card : *encoderCard_, p.tick, p.now, p.colorKey, background_.get()});
 }
 
 FrameStack::~FrameStack() = default;

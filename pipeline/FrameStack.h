@@ -20,6 +20,7 @@
 #include "model/FrameState.h"
 #include "model/ItemList.h"
 #include "model/MainState.h"
+#include "pipeline/BackgroundCardRun.h"
 #include "pipeline/CardMaker.h"
 #include "pipeline/Encoders.h"
 #include "pipeline/FrameEngine.h"
@@ -64,6 +65,10 @@ struct FrameStackParts {
     ClockCalendar* calendar = nullptr;
     CardOutput* card = nullptr;
     const MaskStrips* masks = nullptr;
+
+    // The program's card run: composed and coded in other threads while the
+    // passes watch it (see BackgroundCardRun); in the passes themselves when false.
+    bool cardRunInBackground = false;
 };
 
 class FrameStack {
@@ -102,6 +107,7 @@ private:
     LayerSet layers_;
     std::unique_ptr<Clocks> clocks_;
     std::unique_ptr<EncoderCardOutput> encoderCard_;
+    std::unique_ptr<BackgroundCardRun> background_;
     std::unique_ptr<FrameEngine> engine_;
 };
 

@@ -148,12 +148,13 @@ struct HeadlessRun {
         QString outDir;
         CardOutput* card = nullptr;  // the program's encoders when null
         const MaskStrips* masks = nullptr;  // read by the stack itself when null
+        CardProgress progress = {};         // writing the card
     };
 
     HeadlessRun(ItemList& list, const TabloSettings& boardSettings, const Choices& c)
         : settings(boardSettings), main(std::make_unique<MainState>()), frame(std::make_unique<FrameLoopState>()),
           stack(FrameStackParts{host, list, settings, values, *frame, main->surfaces, tick,
-                                resolveRunPaths(c.paths), fixedNow(c.now), c.outDir, {}, c.randomSeed,
+                                resolveRunPaths(c.paths), fixedNow(c.now), c.outDir, c.progress, c.randomSeed,
                                 RGB(40, 40, 40), c.renderers, c.layers, c.clocks, c.calendar, c.card, c.masks}),
           host(list, *main, *frame, stack.card())
     {
@@ -177,14 +178,52 @@ struct HeadlessRun {
 
 } // namespace
 
+void CardRunSignals::offerFrame(const Surface& frame)
+{
+    if (!frameAsked_.exchange(false))
+        return;
+    const std::lock_guard<std::mutex> lock(frameMutex_);
+    frame_ = frame;
+}
+
+std::optional<Surface> CardRunSignals::takeFrame()
+{
+    const std::lock_guard<std::mutex> lock(frameMutex_);
+    std::optional<Surface> out = std::move(frame_);
+    frame_.reset();
+    return out;
+}
+
 namespace {
+
+bool cancelled(const CardRunSignals* watch)
+{
+    return watch && watch->cancel;
+}
+
+QString cancelledText()
+{
+    return QStringLiteral("The run was stopped with Esc; no card was written.");
+}
+
+CardProgress writeProgressOf(CardRunSignals* watch)
+{
+    if (!watch)
+        return {};
+    return [watch](std::int64_t done, std::int64_t total) {
+        watch->toWrite = total;
+        watch->written = done;
+    };
+}
 
 CardMakerResult makeCardInOneRun(ItemList& list, const TabloSettings& boardSettings, const CardMakerOptions& options)
 {
     CardMakerResult result;
+    CardRunSignals* watch = options.watch;
     HeadlessRun run(list, boardSettings,
                     HeadlessRun::Choices{options.renderers, options.layers, options.clocks, options.calendar,
-                                         options.paths, options.randomSeed, options.now, options.outDir});
+                                         options.paths, options.randomSeed, options.now, options.outDir, nullptr,
+                                         nullptr, writeProgressOf(watch)});
     result.cardPath = cardFilePath(options.outDir);
     FrameLoopState& frame = *run.frame;
     frame.flags.CheckSetTime = options.checkSetTime ? FlagTrue : FlagFalse;
@@ -195,15 +234,24 @@ CardMakerResult makeCardInOneRun(ItemList& list, const TabloSettings& boardSetti
     frame.flags.Bol_CrateCode_Start = FlagTrue;
     run.engine().step();
     ++result.passes;
-    while (run.engine().creating() && result.passes < options.passLimit) {
+    while (run.engine().creating() && result.passes < options.passLimit && !cancelled(watch)) {
+        if (watch)
+            frame.flags.CheckSetTime = options.checkSetTime || watch->checkSetTime ? FlagTrue : FlagFalse;
         run.engine().step();
         ++result.passes;
+        if (watch) {
+            watch->frames = run.code().Int_FrameCodeCount();
+            watch->offerFrame(frame.surfaces.Pic_Show.image);
+        }
     }
     result.frames = run.code().Int_FrameCodeCount();
     result.framesPerItem = run.host.framesPerItem;
     if (run.engine().creating()) {
         run.card().endRun();
-        result.error = QStringLiteral("The run was stopped after %1 passes; no card was written.").arg(result.passes);
+        result.cancelled = cancelled(watch);
+        result.error = result.cancelled ? cancelledText()
+                                        : QStringLiteral("The run was stopped after %1 passes; no card was written.")
+                                              .arg(result.passes);
     } else if (!run.host.refusals.isEmpty()) {
         result.error = run.host.refusals.join(QLatin1Char('\n'));
     } else if (!run.host.written) {
@@ -267,11 +315,18 @@ void runSegment(Segment& seg, SharedRun& shared)
     run.host.stopBefore = seg.end < list.count() ? seg.end : -1;
     FrameLoopState& frame = *run.frame;
     frame.flags.CheckSetTime = options.checkSetTime ? FlagTrue : FlagFalse;
+    int framesTold = 0;
     const auto pass = [&] {
         run.engine().step();
         ++seg.passes;
-        if (shared.passes.fetch_add(1) + 1 >= options.passLimit)
+        if (shared.passes.fetch_add(1) + 1 >= options.passLimit || cancelled(options.watch))
             shared.stop = true;
+        if (CardRunSignals* watch = options.watch) {
+            const int made = seg.output->frameCount();
+            watch->frames += made - framesTold;
+            framesTold = made;
+            watch->offerFrame(frame.surfaces.Pic_Show.image);
+        }
     };
     if (seg.start == 0) {
         // The run's own start: a preview pass that ends with the request.
@@ -410,15 +465,19 @@ CardMakerResult makeCardInSegments(ItemList& list, const TabloSettings& boardSet
     result.passes -= std::int64_t(segments.size()) - 1;
     result.frames = joined.Int_FrameCodeCount();
     if (result.error.isEmpty() && !allJoined) {
-        if (shared.passes >= options.passLimit)
+        result.cancelled = cancelled(options.watch);
+        if (result.cancelled)
+            result.error = cancelledText();
+        else if (shared.passes >= options.passLimit)
             result.error =
                 QStringLiteral("The run was stopped after %1 passes; no card was written.").arg(result.passes);
         else
             result.error = QStringLiteral("The run ended without writing the card.");
     }
+    const bool setTime = options.checkSetTime || (options.watch && options.watch->checkSetTime);
     if (result.error.isEmpty())
-        result.error = WriteMMCCard(joined, boardSettings, options.checkSetTime, fixedNow(options.now),
-                                    result.cardPath);
+        result.error = WriteMMCCard(joined, boardSettings, setTime, fixedNow(options.now), result.cardPath,
+                                    writeProgressOf(options.watch));
     joined.FrameCodeList.dropFile();
     return result;
 }

@@ -15,7 +15,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace px {
@@ -24,6 +28,26 @@ namespace px {
 // request: the board-derived values, the module chain table and the frame
 // repetition (the setting, or the automatic value when it is 0).
 void prepareCardRun(TabloSettings& settings, BoardValues& values, CodeTables& tables, CodeState& code);
+
+// What a run in another thread shares with the window that watches it.
+struct CardRunSignals {
+    std::atomic<bool> cancel{false};            // Esc: stop, write nothing
+    std::atomic<bool> checkSetTime{false};      // "Time Set", read when the card is written
+    std::atomic<std::int64_t> frames{0};        // frames coded so far
+    std::atomic<std::int64_t> written{0};       // writing the card: bytes written
+    std::atomic<std::int64_t> toWrite{0};       // ... of this many (0 until writing starts)
+
+    // The newest composed frame, made on request: the watcher asks, a pass
+    // that ends after the request hands its frame over.
+    void askForFrame() { frameAsked_ = true; }
+    void offerFrame(const Surface& frame);
+    std::optional<Surface> takeFrame();
+
+private:
+    std::atomic<bool> frameAsked_{false};
+    std::mutex frameMutex_;
+    std::optional<Surface> frame_;
+};
 
 struct CardMakerOptions {
     QDateTime now;            // the clock of the run: card header and clock items
@@ -47,10 +71,14 @@ struct CardMakerOptions {
     // the same byte for byte either way. Runs given their own renderers,
     // layers, clocks or calendar run in one thread.
     int threads = 0;
+    // A watcher in another thread: progress, the newest frame, Esc and the
+    // "Time Set" box as it stands when the card is written.
+    CardRunSignals* watch = nullptr;
 };
 
 struct CardMakerResult {
     QString error;                 // empty when the card was written
+    bool cancelled = false;        // stopped by the watcher (Esc)
     QString cardPath;
     int frames = 0;                // entries of the frame list
     std::int64_t passes = 0;       // passes of the run, the start pass included

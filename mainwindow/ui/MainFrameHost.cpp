@@ -41,6 +41,11 @@ void MainFrameHost::showCodedFrame()
     panel_->showFrame(window_.app().frame.surfaces.Pic_Show_Crate.image);
 }
 
+void MainFrameHost::showSaveProgress(std::int64_t done, std::int64_t total)
+{
+    panel_->showSaveProgress(done, total);
+}
+
 void MainFrameHost::ShowMessagePicture(int buttons, int number)
 {
     window_.ShowMessagePicture(buttons, number);

@@ -18,6 +18,7 @@ public:
     void SHOW_ZOOM() override;
     void showCreationPanel(bool visible) override;
     void showCodedFrame() override;
+    void showSaveProgress(std::int64_t done, std::int64_t total) override;
     void ShowMessagePicture(int buttons, int number) override;
     void showRefusal(const QString& text) override;
 

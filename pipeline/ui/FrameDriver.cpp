@@ -35,7 +35,7 @@ int FrameDriver::tick()
         return 0;
     inPass_ = true;
     int passes = 0;
-    if (engine_.creating()) {
+    if (engine_.creating() && !engine_.watchingBackgroundRun()) {
         QElapsedTimer slice;
         slice.start();
         do {

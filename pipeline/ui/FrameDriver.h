@@ -3,7 +3,8 @@
 // per step of the emulated tick counter (the engine says when the counter
 // has moved on from the last pass start); during a card creation run passes
 // follow each other for about 15 ms, then the event loop runs, so Esc and
-// clicks on the list get through. A pass never starts inside another one
+// clicks on the list get through; a run made in other threads is watched by
+// one pass a timer step. A pass never starts inside another one
 // (a message box opened by a pass runs the event loop), nor while a modal
 // dialog or an editor is open.
 #include "pipeline/FrameEngine.h"

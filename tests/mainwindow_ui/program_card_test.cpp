@@ -15,11 +15,15 @@
 #include "support/ProjectCorpus.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace px;
 using namespace px::corpus;
@@ -57,7 +61,7 @@ QByteArray makeCardWithTool(const QString& project, const QString& root, const Q
 // The program: the project opened in the main window, the frame stack wired
 // as the program wires it, the "Create file for MMC" command and the passes
 // until the card is written.
-QByteArray makeCardInProgram(const QString& project, const QString& root)
+QByteArray makeCardInProgram(const QString& project, const QString& root, bool inBackground)
 {
     AppState app(Paths::under(root, QStringLiteral(PIXORA_SHARE_DIR)));
     app.module.Str_DesktopPath = app.module.paths.desktopDir;
@@ -74,19 +78,27 @@ QByteArray makeCardInProgram(const QString& project, const QString& root)
     win.messageBox = [](int, int) { return 1; };
     MainFrameHost host(win);
     ManualTickClock tick;
-    FrameStack stack(FrameStackParts{host, app.items, app.settings, app.board, app.frame, app.main.surfaces, tick,
-                                     app.module.paths, app.now, app.module.Str_DesktopPath, {}, DefaultRandomSeed,
-                                     app.module.Int_ColorKey});
+    FrameStackParts parts{host, app.items, app.settings, app.board, app.frame, app.main.surfaces, tick,
+                          app.module.paths, app.now, app.module.Str_DesktopPath, {}, DefaultRandomSeed,
+                          app.module.Int_ColorKey};
+    parts.cardRunInBackground = inBackground;
+    FrameStack stack(std::move(parts));
     win.setBorderLayer(&stack.layers().borders());
     win.commands().CreateMajolTable = [&] { stack.CreateMajolTable(); };
     win.commands().FindFrameRepeat = [&] { stack.FindFrameRepeat(); };
     app.effectListSizes = [&] { return stack.layers().effectListSizes(); };
 
     win.commands().requestCard();
-    for (int i = 0; i < 100000 && (app.frame.flags.Bol_CrateCode_Start != FlagFalse || stack.engine().creating());
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 100000 && (app.frame.flags.Bol_CrateCode_Start != FlagFalse || stack.engine().creating())
+                    && clock.elapsed() < 600000;
          ++i) {
         tick.advance(16);
         stack.engine().step();
+        // A run in other threads is watched, not driven: give it time.
+        if (stack.engine().watchingBackgroundRun())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return readAll(cardFilePath(app.module.Str_DesktopPath));
 }
@@ -125,9 +137,13 @@ TEST(ProgramCard, AUserTileGivesTheSameCardThroughMakeCardAsInTheProgram)
     QString error;
     const QByteArray tool = makeCardWithTool(project, dir.filePath("tool"), toolData, error);
     ASSERT_FALSE(tool.isEmpty()) << error.toStdString();
-    const QByteArray program = makeCardInProgram(project, programRoot);
-    ASSERT_FALSE(program.isEmpty());
-    EXPECT_TRUE(tool == program) << "make-card " << tool.size() << " bytes, the program " << program.size();
+    // The program's run in other threads, and a run in the passes themselves.
+    for (bool inBackground : {true, false}) {
+        const QByteArray program = makeCardInProgram(project, programRoot, inBackground);
+        ASSERT_FALSE(program.isEmpty()) << inBackground;
+        EXPECT_TRUE(tool == program) << "make-card " << tool.size() << " bytes, the program " << program.size()
+                                     << (inBackground ? " in other threads" : " in its passes");
+    }
 
     // Without the tile the border is not drawn: the tile did take part.
     const QByteArray bare = makeCardWithTool(project, dir.filePath("bare"), dir.filePath("bare/data"), error);
