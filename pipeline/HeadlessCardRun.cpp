@@ -274,7 +274,7 @@ ItemList segmentList(const ItemList& list, int start, int end)
     out.LST_Add = list.LST_Add;
     out.ListIndex = list.ListIndex;
     out.Byt_Count_Item = list.Byt_Count_Item;
-    out.ImgLst_ALL_Item_OrginalPic.assign(list.ImgLst_ALL_Item_OrginalPic.size(), Surface());
+    out.ImgLst_ALL_Item_OrginalPic = std::vector<Surface>(list.ImgLst_ALL_Item_OrginalPic.size());
     for (int k = std::max(start, 0); k < end && k < int(list.ImgLst_ALL_Item_OrginalPic.size()); ++k)
         out.ImgLst_ALL_Item_OrginalPic[std::size_t(k)] = list.ImgLst_ALL_Item_OrginalPic[std::size_t(k)];
     return out;
@@ -457,9 +457,9 @@ CardMakerResult makeCardInSegments(ItemList& list, const TabloSettings& boardSet
         result.framesPerItem.insert(result.framesPerItem.end(), seg->framesPerItem.begin(), seg->framesPerItem.end());
         seg->output.reset();  // its frames are in the card's list now
     }
+    finish();
     const bool allJoined = std::all_of(segments.begin(), segments.end(),
                                        [](const std::unique_ptr<Segment>& s) { return s->complete && !s->output; });
-    finish();
     // Each segment but the first ran one pass of its own that the run shares
     // with the segment before.
     result.passes -= std::int64_t(segments.size()) - 1;
