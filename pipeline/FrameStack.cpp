@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace px {
@@ -34,16 +37,30 @@ private:
     ClockPainter& painter()
     {
         if (!painter_) {
-            styles_ = ClockStyleSet::load(clockStyleFolder(paths_));
-            if (!styles_.complete())
-                qWarning("Clock styles: %s", qUtf8Printable(styles_.error()));
-            painter_.emplace(styles_, state_);
+            styles_ = sharedStyles(clockStyleFolder(paths_));
+            painter_.emplace(*styles_, state_);
         }
         return *painter_;
     }
 
+    // The styles of a folder, read once while any stack holds them (the
+    // card run's stacks in several threads share them).
+    static std::shared_ptr<const ClockStyleSet> sharedStyles(const QString& folder)
+    {
+        static std::mutex mutex;
+        static std::map<QString, std::weak_ptr<const ClockStyleSet>> read;
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (auto kept = read[folder].lock())
+            return kept;
+        auto styles = std::make_shared<const ClockStyleSet>(ClockStyleSet::load(folder));
+        if (!styles->complete())
+            qWarning("Clock styles: %s", qUtf8Printable(styles->error()));
+        read[folder] = styles;
+        return styles;
+    }
+
     Paths paths_;
-    ClockStyleSet styles_;
+    std::shared_ptr<const ClockStyleSet> styles_;
     ClockRenderState state_;
     std::optional<ClockPainter> painter_;
 };

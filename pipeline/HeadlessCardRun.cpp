@@ -496,8 +496,8 @@ CardMakerResult makeCard(ItemList& list, const TabloSettings& boardSettings, con
         return result;
     }
     // Each thread holds a frame stack of its own (some 30 MB on a wide
-    // board): six keep a long run's memory near 250 MB.
-    constexpr int DefaultMostThreads = 6;
+    // board): five keep a long run under 250 MB.
+    constexpr int DefaultMostThreads = 5;
     const int threads = options.threads > 0 ? options.threads
                                             : std::min(int(std::thread::hardware_concurrency()), DefaultMostThreads);
     const bool ownParts = options.renderers || options.layers || options.clocks || options.calendar;

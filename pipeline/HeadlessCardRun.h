@@ -67,9 +67,9 @@ struct CardMakerOptions {
     // Stop after this many passes (a guard for hostile projects).
     std::int64_t passLimit = 50'000'000;
     // Threads that compose and code at the same time: the machine's cores,
-    // at most six, when 0; one run from the first item to the last when 1. The card is
-    // the same byte for byte either way. Runs given their own renderers,
-    // layers, clocks or calendar run in one thread.
+    // at most five, when 0; one run from the first item to the last when 1.
+    // The card is the same byte for byte either way. Runs given their own
+    // renderers, layers, clocks or calendar run in one thread.
     int threads = 0;
     // A watcher in another thread: progress, the newest frame, Esc and the
     // "Time Set" box as it stands when the card is written.

@@ -16,7 +16,7 @@ PIXORA_TOOL_COMMAND(
     "PROJECT --now YYYY-MM-DDTHH:MM:SS --out DIR [--threads N]\n"
     "Opens PROJECT (.VK3), runs the card creation run with the given time as \"now\" and writes DIR/3DMMC.3D.\n"
     "The same project and time give the same card, byte for byte, whatever the number of threads\n"
-    "(default: the machine's cores, at most 6; 1 codes the list in one run from the first item to the last).",
+    "(default: the machine's cores, at most 5; 1 codes the list in one run from the first item to the last).",
     [](const QStringList& args, Io& io) {
         QString project, nowText, outDir;
         int threads = 0;
