@@ -4,11 +4,14 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/FileBytes.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace px;
+
+using px::testsupport::readAll;
 
 namespace {
 
@@ -29,12 +32,6 @@ TabloSettings usableRecord()
     s.Reserved2 = {0x01, 0xFE};
     s.Reserved3 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     return s;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeRaw(const QString& path, const QByteArray& bytes)

@@ -12,6 +12,7 @@
 #include "pipeline/FrameStack.h"
 #include "platform/PictureFile.h"
 #include "platform/System.h"
+#include "support/FileBytes.h"
 #include "support/ProjectCorpus.h"
 
 #include <QDir>
@@ -28,13 +29,9 @@
 using namespace px;
 using namespace px::corpus;
 
-namespace {
+using px::testsupport::readAll;
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 // make-card with XDG_DATA_HOME at `dataHome` (and the other folders beside it).
 QByteArray makeCardWithTool(const QString& project, const QString& root, const QString& dataHome, QString& error)

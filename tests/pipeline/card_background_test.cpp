@@ -4,6 +4,7 @@
 #include "pipeline/CardFile.h"
 #include "pipeline/FrameStack.h"
 #include "pipeline/HeadlessCardRun.h"
+#include "support/FileBytes.h"
 #include "support/ProjectCorpus.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,9 @@
 using namespace px;
 using namespace px::corpus;
 
-namespace {
+using px::testsupport::readAll;
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 class RecordingHost final : public FrameHost {
 public:

@@ -2,6 +2,7 @@
 // repetition rules.
 #include "EncoderRig.h"
 #include "pipeline/CardFile.h"
+#include "support/FileBytes.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -14,13 +15,9 @@
 using namespace px;
 using namespace px::test;
 
-namespace {
+using px::testsupport::readAll;
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {

@@ -4,6 +4,7 @@
 #include "pipeline/CardFile.h"
 #include "pipeline/CardSegments.h"
 #include "pipeline/HeadlessCardRun.h"
+#include "support/FileBytes.h"
 #include "support/ProjectCorpus.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 
 using namespace px;
 using namespace px::corpus;
+
+using px::testsupport::readAll;
 
 namespace {
 
@@ -132,12 +135,6 @@ TEST(SegmentOrder, LongestFirst)
 
 // ---------------------------------------------------------------------------
 // The card.
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 CardMakerOptions optionsFor(const QTemporaryDir& dir, const QString& name, int threads)
 {

@@ -7,6 +7,7 @@
 #include "pipeline/CardMaker.h"
 #include "pipeline/HeadlessCardRun.h"
 
+#include "support/FileBytes.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>
@@ -19,6 +20,8 @@
 
 using namespace px;
 using namespace px::looptest;
+
+using px::testsupport::readAll;
 
 namespace {
 
@@ -64,12 +67,6 @@ std::optional<int> readRowFrame(const QByteArray& b, int at, int width, bool spl
             return std::nullopt;
     }
     return p - at;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 struct SmallProject {
