@@ -362,10 +362,11 @@ void FrameEngine::watchBackgroundRun()
     if (m.Bol_EscKey != FlagFalse) {
         m.Bol_EscKey = FlagFalse;
         run.cancel();
-        run.take();
+        // A card the run finished writing meanwhile stays reported as written.
+        const bool written = run.take().error.isEmpty();
         afterBackgroundRun();
         stopRun();
-        p_.host.ShowMessagePicture(1, 3);
+        p_.host.ShowMessagePicture(1, written ? 2 : 3);
         return;
     }
     if (run.finished()) {
