@@ -127,7 +127,8 @@ void ShowEffectCenter(const RenderContext& ctx, PictureBox& target, PictureBox& 
     clearBox(content);
     clearBox(depth);
     drawCenterStyle(item.KeyCenter, work.image, content.image, work2.image, depth.image, F, W, H);
-    Create3DCenter(content, depth, work, W, H, ctx.Depth3D);
+    // Only the board's window of the picture is read.
+    Create3DCenter(content, depth, work, W, H, ctx.Depth3D, {mx, W}, {my, H});
     boardWindow(target, content, mx, my, W, H, false);
 
     if (centerRunEnds(ph.CenterProgress, item.CenterSpeed, item.CenterMaks))

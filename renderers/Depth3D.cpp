@@ -166,15 +166,15 @@ inline std::int64_t firstColumn(std::int64_t a, std::int64_t w, std::int64_t Wr)
 // columns that the row's lit span reaches; a smaller copy takes the lit
 // runs of its source row pixel by pixel.
 void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitSpans& spans, LazyRuns& runs, int Wr,
-               int Hr, CopyColumns& cc, std::int64_t c0, std::int64_t c1)
+               int Hr, CopyColumns& cc, std::int64_t c0, std::int64_t c1, std::int64_t r0, std::int64_t r1)
 {
     if (r.w <= 0 || r.h <= 0 || Wr <= 0 || Hr <= 0 || dst.isNull() || src.isNull())
         return;
     const std::int64_t w = r.w, h = r.h;
     const std::int64_t i0 = std::max<std::int64_t>({0, -std::int64_t(r.x), c0 - r.x});
     const std::int64_t i1 = std::min<std::int64_t>({w, std::int64_t(dst.width()) - r.x, c1 - r.x});
-    const std::int64_t j0 = std::max<std::int64_t>(0, -std::int64_t(r.y));
-    const std::int64_t j1 = std::min<std::int64_t>(h, std::int64_t(dst.height()) - r.y);
+    const std::int64_t j0 = std::max<std::int64_t>({0, -std::int64_t(r.y), r0 - r.y});
+    const std::int64_t j1 = std::min<std::int64_t>({h, std::int64_t(dst.height()) - r.y, r1 - r.y});
     if (i0 >= i1 || j0 >= j1)
         return;
     cc.build(i0, i1, Wr, w);
@@ -215,8 +215,10 @@ void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitSpans& 
     }
 }
 
+// `columns` and `rows` (first, count): the part of the result that will be read.
 void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, const std::vector<Rect>& copies, int Wr,
-             int Hr, std::pair<int, int> columns = {0, Surface::MaxSide})
+             int Hr, std::pair<int, int> columns = {0, Surface::MaxSide},
+             std::pair<int, int> rows = {0, Surface::MaxSide})
 {
     content.picture = Surface();
     if (&depth == &content || &depth == &work) {
@@ -248,7 +250,7 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
     runs.built = false;
     for (const Rect& r : copies)
         placeCopy(out, r, depth.image, spans, runs, Wr, Hr, cc, columns.first,
-                  std::int64_t(columns.first) + columns.second);
+                  std::int64_t(columns.first) + columns.second, rows.first, std::int64_t(rows.first) + rows.second);
     transparentBlt(out, 0, 0, Wr, Hr, content.image, 0, 0, Wr, Hr, colors::Black);
     std::swap(content.image, work.image);
 }
@@ -285,16 +287,17 @@ void Create3DHorizantal(PictureBox& content, const PictureBox& depth, PictureBox
 }
 
 void Create3DVertical(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H,
-                      double depth3D)
+                      double depth3D, std::pair<int, int> rows)
 {
     const int Hr = work.height();
-    compose(content, depth, work, depthCopiesCenter(W, Hr, W, H, depth3D), W, Hr);
+    compose(content, depth, work, depthCopiesCenter(W, Hr, W, H, depth3D), W, Hr, {0, Surface::MaxSide}, rows);
 }
 
-void Create3DCenter(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H, double depth3D)
+void Create3DCenter(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H, double depth3D,
+                    std::pair<int, int> columns, std::pair<int, int> rows)
 {
     const int Wr = work.width(), Hr = work.height();
-    compose(content, depth, work, depthCopiesCenter(Wr, Hr, W, H, depth3D), Wr, Hr);
+    compose(content, depth, work, depthCopiesCenter(Wr, Hr, W, H, depth3D), Wr, Hr, columns, rows);
 }
 
 } // namespace px

@@ -25,12 +25,15 @@ std::vector<Rect> depthCopiesHorizantal(int Wr, int H, int W, double depth3D);
 // depth picture its half-bright twin at the same place, both the size of
 // the work picture. On return the content picture holds the depth copies
 // with the layer on top, and the work picture a copy of the layer.
-// `columns` (x, w) limits the copies to the columns that will be read; the
-// other columns then hold the layer alone.
+// `columns` (x, w) limits the copies to the columns that will be read, and
+// `rows` (y, h) to the rows; the other columns and rows then hold the layer
+// alone.
 void Create3DHorizantal(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H,
                         double depth3D, std::pair<int, int> columns = {0, Surface::MaxSide});
 void Create3DVertical(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H,
-                      double depth3D);
-void Create3DCenter(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H, double depth3D);
+                      double depth3D, std::pair<int, int> rows = {0, Surface::MaxSide});
+void Create3DCenter(PictureBox& content, const PictureBox& depth, PictureBox& work, int W, int H, double depth3D,
+                    std::pair<int, int> columns = {0, Surface::MaxSide},
+                    std::pair<int, int> rows = {0, Surface::MaxSide});
 
 } // namespace px

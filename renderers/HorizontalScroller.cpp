@@ -213,8 +213,7 @@ void ShowEffectHorizantal(const RenderContext& ctx, PictureBox& target, PictureB
                             || style == 13;
     Create3DHorizantal(content, depth, work, W, H, ctx.Depth3D,
                        windowOnly ? std::pair{at.m, W} : std::pair{0, Surface::MaxSide});
-    work.image = content.image;
-    drawHorizontalStyle(item.KeyHorizantal, target, work.image, at.x, W, H, at.m, *ctx.corners);
+    drawHorizontalStyle(item.KeyHorizantal, target, content.image, at.x, W, H, at.m, *ctx.corners);
 
     if (at.ends)
         endSignal(ph, true);

@@ -90,9 +90,13 @@ void ShowEffectVertical(const RenderContext& ctx, PictureBox& target, PictureBox
         verticalPlace(H, content.height(), stripH, item.StartTxtVertical, item.UpDownVertical, ph.ItemProgress);
 
     clearAndPlaceStrip(content, depth, ctx.horizontal, f, ctx.colorKey, 0, at.y, 0, 0, W, stripH);
-    Create3DVertical(content, depth, work, W, H, ctx.Depth3D);
-    work.image = content.image;
-    drawVerticalStyle(item.KeyVertical, target, work.image, at.y, W, H, at.mv);
+    // The plain, bobbing and row-wave styles read the board's rows of the
+    // picture and nothing else.
+    const int style = item.KeyVertical;
+    const bool windowOnly = style == 0 || style == 1 || style == 3;
+    Create3DVertical(content, depth, work, W, H, ctx.Depth3D,
+                     windowOnly ? std::pair{at.mv, H} : std::pair{0, Surface::MaxSide});
+    drawVerticalStyle(item.KeyVertical, target, content.image, at.y, W, H, at.mv);
 
     if (at.ends)
         endSignal(ph, true);

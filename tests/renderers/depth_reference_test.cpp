@@ -92,4 +92,26 @@ TEST(DepthReference, CopiesLimitedToColumnsMatchInThoseColumns)
     }
 }
 
+TEST(DepthReference, CopiesLimitedToRowsMatchInThoseRows)
+{
+    Lcg g;
+    for (int n = 0; n < 60; ++n) {
+        const int W = 16 + g.next(120), H = 8 + g.next(56);
+        const int Hr = H * 3 / 2;
+        const double d = 5 + g.next(60);
+        PictureBox content(W, Hr), depth(W, Hr), work(W, Hr);
+        content.image = litPicture(g, W, Hr);
+        depth.image = litPicture(g, W, Hr);
+        PictureBox refContent = content, refWork = work;
+        const int y = g.next(Hr / 2 + 1) - 4, h = 1 + g.next(H);
+        Create3DVertical(content, depth, work, W, H, d, {y, h});
+        referenceCompose(refContent, depth, refWork, depthCopiesCenter(W, Hr, W, H, d), W, Hr);
+        ASSERT_TRUE(work.image == refWork.image) << "case " << n;
+        for (int r = std::max(y, 0); r < std::min(y + h, Hr); ++r)
+            for (int c = 0; c < W; ++c)
+                ASSERT_EQ(content.image.pixel(c, r), refContent.image.pixel(c, r))
+                    << "case " << n << " at " << c << ", " << r;
+    }
+}
+
 } // namespace
