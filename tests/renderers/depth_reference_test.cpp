@@ -70,47 +70,43 @@ TEST(DepthReference, CopiesMatchThePlainRule)
     }
 }
 
-TEST(DepthReference, CopiesLimitedToColumnsMatchInThoseColumns)
+// Copies limited to a band of columns (horizontal items), of rows (vertical
+// items) or to a window (centred items) match the plain rule inside it; the
+// work picture is whole.
+TEST(DepthReference, CopiesLimitedToAWindowMatchInThatWindow)
 {
+    enum Shape { Columns, Rows, Window };
     Lcg g;
-    for (int n = 0; n < 60; ++n) {
+    for (int n = 0; n < 180; ++n) {
+        const Shape shape = Shape(n % 3);
         const int W = 16 + g.next(120), H = 8 + g.next(56);
-        const int Wr = W * 3 / 2;
+        const int Wr = shape == Columns ? W * 3 / 2 : shape == Rows ? W : W + 20;
+        const int Hr = shape == Columns ? H : shape == Rows ? H * 3 / 2 : H + 20;
         const double d = 5 + g.next(60);
-        PictureBox content(Wr, H), depth(Wr, H), work(Wr, H);
-        content.image = litPicture(g, Wr, H);
-        depth.image = litPicture(g, Wr, H);
+        PictureBox content(Wr, Hr), depth(Wr, Hr), work(Wr, Hr);
+        content.image = litPicture(g, Wr, Hr);
+        depth.image = litPicture(g, Wr, Hr);
         PictureBox refContent = content, refWork = work;
-        const int x = g.next(Wr / 2 + 1) - 4, w = 1 + g.next(W);
-        Create3DHorizantal(content, depth, work, W, H, d, {x, w});
-        referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(Wr, H, W, d), Wr, H);
+        std::pair<int, int> columns{0, Wr}, rows{0, Hr};
+        if (shape != Rows)
+            columns = {g.next(Wr / 2 + 1) - 4, 1 + g.next(W)};
+        if (shape != Columns)
+            rows = {g.next(Hr / 2 + 1) - 4, 1 + g.next(H)};
+        if (shape == Columns) {
+            Create3DHorizantal(content, depth, work, W, H, d, columns);
+            referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(Wr, H, W, d), Wr, H);
+        } else if (shape == Rows) {
+            Create3DVertical(content, depth, work, W, H, d, rows);
+            referenceCompose(refContent, depth, refWork, depthCopiesCenter(W, Hr, W, H, d), W, Hr);
+        } else {
+            Create3DCenter(content, depth, work, W, H, d, columns, rows);
+            referenceCompose(refContent, depth, refWork, depthCopiesCenter(Wr, Hr, W, H, d), Wr, Hr);
+        }
         ASSERT_TRUE(work.image == refWork.image) << "case " << n;
-        for (int y = 0; y < H; ++y)
-            for (int c = std::max(x, 0); c < std::min(x + w, Wr); ++c)
-                ASSERT_EQ(content.image.pixel(c, y), refContent.image.pixel(c, y))
-                    << "case " << n << " at " << c << ", " << y;
-    }
-}
-
-TEST(DepthReference, CopiesLimitedToRowsMatchInThoseRows)
-{
-    Lcg g;
-    for (int n = 0; n < 60; ++n) {
-        const int W = 16 + g.next(120), H = 8 + g.next(56);
-        const int Hr = H * 3 / 2;
-        const double d = 5 + g.next(60);
-        PictureBox content(W, Hr), depth(W, Hr), work(W, Hr);
-        content.image = litPicture(g, W, Hr);
-        depth.image = litPicture(g, W, Hr);
-        PictureBox refContent = content, refWork = work;
-        const int y = g.next(Hr / 2 + 1) - 4, h = 1 + g.next(H);
-        Create3DVertical(content, depth, work, W, H, d, {y, h});
-        referenceCompose(refContent, depth, refWork, depthCopiesCenter(W, Hr, W, H, d), W, Hr);
-        ASSERT_TRUE(work.image == refWork.image) << "case " << n;
-        for (int r = std::max(y, 0); r < std::min(y + h, Hr); ++r)
-            for (int c = 0; c < W; ++c)
-                ASSERT_EQ(content.image.pixel(c, r), refContent.image.pixel(c, r))
-                    << "case " << n << " at " << c << ", " << r;
+        for (int y = std::max(rows.first, 0); y < std::min(rows.first + rows.second, Hr); ++y)
+            for (int x = std::max(columns.first, 0); x < std::min(columns.first + columns.second, Wr); ++x)
+                ASSERT_EQ(content.image.pixel(x, y), refContent.image.pixel(x, y))
+                    << "case " << n << " at " << x << ", " << y;
     }
 }
 
