@@ -1,26 +1,8 @@
 #include "layers/BorderLayer.h"
 
-#include <map>
-#include <mutex>
+#include "foundation/ReadOnce.h"
 
 namespace px {
-
-namespace {
-
-// The templates of a share folder, read once while any layer holds them.
-std::shared_ptr<const FixedBorderTemplates> sharedTemplates(const QString& shareDir)
-{
-    static std::mutex mutex;
-    static std::map<QString, std::weak_ptr<const FixedBorderTemplates>> read;
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (auto kept = read[shareDir].lock())
-        return kept;
-    auto templates = std::make_shared<const FixedBorderTemplates>(loadFixedBorderTemplates(shareDir));
-    read[shareDir] = templates;
-    return templates;
-}
-
-} // namespace
 
 void BorderLayer::prepare(const Paths& paths)
 {
@@ -28,8 +10,10 @@ void BorderLayer::prepare(const Paths& paths)
         return;
     prepared_ = true;
     folder_ = paths.dataDir.isEmpty() ? QString() : tileFolder(paths.dataDir);
+    // Read once for all stacks that draw at the same time.
+    const auto read = [](const QString& share) { return loadFixedBorderTemplates(share); };
     templates_ = paths.shareDir.isEmpty() ? std::make_shared<const FixedBorderTemplates>(FixedDesignCount)
-                                          : sharedTemplates(paths.shareDir);
+                                          : readOnceShared<FixedBorderTemplates>(paths.shareDir, read);
     library_.ImageList_Frame_Fix2 = fixedDesignPreviews(*templates_);
     reloadTiles();
 }

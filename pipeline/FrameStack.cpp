@@ -2,12 +2,11 @@
 
 #include "clock/ClockPainter.h"
 #include "clock/ClockStyles.h"
+#include "foundation/ReadOnce.h"
 
 #include <QCoreApplication>
 
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace px {
@@ -37,26 +36,16 @@ private:
     ClockPainter& painter()
     {
         if (!painter_) {
-            styles_ = sharedStyles(clockStyleFolder(paths_));
+            // Read once for all stacks that draw clocks at the same time.
+            styles_ = readOnceShared<ClockStyleSet>(clockStyleFolder(paths_), [](const QString& folder) {
+                ClockStyleSet styles = ClockStyleSet::load(folder);
+                if (!styles.complete())
+                    qWarning("Clock styles: %s", qUtf8Printable(styles.error()));
+                return styles;
+            });
             painter_.emplace(*styles_, state_);
         }
         return *painter_;
-    }
-
-    // The styles of a folder, read once while any stack holds them (the
-    // card run's stacks in several threads share them).
-    static std::shared_ptr<const ClockStyleSet> sharedStyles(const QString& folder)
-    {
-        static std::mutex mutex;
-        static std::map<QString, std::weak_ptr<const ClockStyleSet>> read;
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (auto kept = read[folder].lock())
-            return kept;
-        auto styles = std::make_shared<const ClockStyleSet>(ClockStyleSet::load(folder));
-        if (!styles->complete())
-            qWarning("Clock styles: %s", qUtf8Printable(styles->error()));
-        read[folder] = styles;
-        return styles;
     }
 
     Paths paths_;
