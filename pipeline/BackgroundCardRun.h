@@ -1,9 +1,9 @@
 #pragma once
 // The program's card run in a thread of its own, so the window stays live
 // while the cores compose and code: the list and the board are copied when
-// the run starts, the window watches the run through its signals (frames
-// made, the newest frame, writing progress) and may stop it (Esc). The card
-// is the one a run without a window makes of the same list, byte for byte.
+// the run starts, the window watches the run through its signals (the
+// newest frame, the writing progress) and may stop it (Esc). The card is the
+// one a run without a window makes of the same list, byte for byte.
 #include "pipeline/HeadlessCardRun.h"
 
 #include <functional>

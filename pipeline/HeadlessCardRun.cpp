@@ -239,10 +239,8 @@ CardMakerResult makeCardInOneRun(ItemList& list, const TabloSettings& boardSetti
             frame.flags.CheckSetTime = options.checkSetTime || watch->checkSetTime ? FlagTrue : FlagFalse;
         run.engine().step();
         ++result.passes;
-        if (watch) {
-            watch->frames = run.code().Int_FrameCodeCount();
+        if (watch)
             watch->offerFrame(frame.surfaces.Pic_Show.image);
-        }
     }
     result.frames = run.code().Int_FrameCodeCount();
     result.framesPerItem = run.host.framesPerItem;
@@ -315,18 +313,13 @@ void runSegment(Segment& seg, SharedRun& shared)
     run.host.stopBefore = seg.end < list.count() ? seg.end : -1;
     FrameLoopState& frame = *run.frame;
     frame.flags.CheckSetTime = options.checkSetTime ? FlagTrue : FlagFalse;
-    int framesTold = 0;
     const auto pass = [&] {
         run.engine().step();
         ++seg.passes;
         if (shared.passes.fetch_add(1) + 1 >= options.passLimit || cancelled(options.watch))
             shared.stop = true;
-        if (CardRunSignals* watch = options.watch) {
-            const int made = seg.output->frameCount();
-            watch->frames += made - framesTold;
-            framesTold = made;
+        if (CardRunSignals* watch = options.watch)
             watch->offerFrame(frame.surfaces.Pic_Show.image);
-        }
     };
     if (seg.start == 0) {
         // The run's own start: a preview pass that ends with the request.

@@ -33,7 +33,6 @@ void prepareCardRun(TabloSettings& settings, BoardValues& values, CodeTables& ta
 struct CardRunSignals {
     std::atomic<bool> cancel{false};            // Esc: stop, write nothing
     std::atomic<bool> checkSetTime{false};      // "Time Set", read when the card is written
-    std::atomic<std::int64_t> frames{0};        // frames coded so far
     std::atomic<std::int64_t> written{0};       // writing the card: bytes written
     std::atomic<std::int64_t> toWrite{0};       // ... of this many (0 until writing starts)
 
@@ -71,8 +70,8 @@ struct CardMakerOptions {
     // The card is the same byte for byte either way. Runs given their own
     // renderers, layers, clocks or calendar run in one thread.
     int threads = 0;
-    // A watcher in another thread: progress, the newest frame, Esc and the
-    // "Time Set" box as it stands when the card is written.
+    // A watcher in another thread: the newest frame, the writing progress,
+    // Esc and the "Time Set" box as it stands when the card is written.
     CardRunSignals* watch = nullptr;
 };
 
