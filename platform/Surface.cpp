@@ -36,6 +36,23 @@ void Surface::fillRect(int x, int y, int w, int h, Pixel p)
         std::fill(row(yy) + x0, row(yy) + std::max(x0, x1), pixelRgb(p));
 }
 
+void fillOutside(Surface& s, const Rect& r, Pixel p)
+{
+    const int w = s.width(), h = s.height();
+    if (r.w <= 0 || r.h <= 0) {
+        s.fill(p);
+        return;
+    }
+    const std::int64_t x0 = std::clamp<std::int64_t>(r.x, 0, w);
+    const std::int64_t x1 = std::clamp<std::int64_t>(std::int64_t(r.x) + r.w, 0, w);
+    const std::int64_t y0 = std::clamp<std::int64_t>(r.y, 0, h);
+    const std::int64_t y1 = std::clamp<std::int64_t>(std::int64_t(r.y) + r.h, 0, h);
+    s.fillRect(0, 0, w, int(y0), p);
+    s.fillRect(0, int(y1), w, int(h - y1), p);
+    s.fillRect(0, int(y0), int(x0), int(y1 - y0), p);
+    s.fillRect(int(x1), int(y0), int(w - x1), int(y1 - y0), p);
+}
+
 void Surface::resize(int width, int height, Pixel fill)
 {
     Surface next(width, height, fill);
@@ -44,31 +61,54 @@ void Surface::resize(int width, int height, Pixel fill)
     *this = std::move(next);
 }
 
-void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy)
+namespace {
+
+// The rectangle of bitBlt clipped against both surfaces (in 64 bits, so
+// that huge offsets cannot overflow): destination corner, source corner and
+// size; a size of 0 or less copies nothing.
+struct BltClip {
+    std::int64_t dx, dy, sx, sy, w, h;
+};
+
+BltClip clipBlt(const Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy)
 {
+    BltClip c{dx, dy, sx, sy, w, h};
     if (w <= 0 || h <= 0 || dst.isNull() || src.isNull())
-        return;
-    // Clip the rectangle against both surfaces in 64 bits so that huge
-    // offsets cannot overflow.
-    std::int64_t ddx = dx, ddy = dy, ssx = sx, ssy = sy, ww = w, hh = h;
+        return BltClip{0, 0, 0, 0, 0, 0};
     auto clipStart = [](std::int64_t& a, std::int64_t& b, std::int64_t& len) {
         const std::int64_t shift = std::max<std::int64_t>({0, -a, -b});
         a += shift;
         b += shift;
         len -= shift;
     };
-    clipStart(ddx, ssx, ww);
-    clipStart(ddy, ssy, hh);
-    ww = std::min({ww, std::int64_t(dst.width()) - ddx, std::int64_t(src.width()) - ssx});
-    hh = std::min({hh, std::int64_t(dst.height()) - ddy, std::int64_t(src.height()) - ssy});
-    if (ww <= 0 || hh <= 0)
+    clipStart(c.dx, c.sx, c.w);
+    clipStart(c.dy, c.sy, c.h);
+    c.w = std::min({c.w, std::int64_t(dst.width()) - c.dx, std::int64_t(src.width()) - c.sx});
+    c.h = std::min({c.h, std::int64_t(dst.height()) - c.dy, std::int64_t(src.height()) - c.sy});
+    return c;
+}
+
+} // namespace
+
+Rect bitBltArea(const Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy)
+{
+    const BltClip c = clipBlt(dst, dx, dy, w, h, src, sx, sy);
+    if (c.w <= 0 || c.h <= 0)
+        return Rect{};
+    return Rect{int(c.dx), int(c.dy), int(c.w), int(c.h)};
+}
+
+void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy)
+{
+    const BltClip c = clipBlt(dst, dx, dy, w, h, src, sx, sy);
+    if (c.w <= 0 || c.h <= 0)
         return;
     // memmove per row keeps overlapping copies within one surface right;
     // rows are walked bottom-up when the copy moves down.
-    const bool upward = !(&dst == &src && ddy > ssy);
-    for (std::int64_t k = 0; k < hh; ++k) {
-        const std::int64_t y = upward ? k : hh - 1 - k;
-        std::memmove(dst.row(int(ddy + y)) + ddx, src.row(int(ssy + y)) + ssx, std::size_t(ww) * sizeof(Pixel));
+    const bool upward = !(&dst == &src && c.dy > c.sy);
+    for (std::int64_t k = 0; k < c.h; ++k) {
+        const std::int64_t y = upward ? k : c.h - 1 - k;
+        std::memmove(dst.row(int(c.dy + y)) + c.dx, src.row(int(c.sy + y)) + c.sx, std::size_t(c.w) * sizeof(Pixel));
     }
 }
 
@@ -86,9 +126,11 @@ inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t
 // Calls put(d, s) for every destination pixel d and its source pixel s;
 // where the columns taken are side by side (a copy stretched only in
 // height) putRow(d, s, n) takes a whole run of a row at once.
+// Always laid into its caller, so that it is made for each processor the
+// caller is made for.
 template <typename Put, typename PutRow>
-void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
-                 Put put, PutRow putRow)
+[[gnu::always_inline]] inline void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src,
+                                               int sx, int sy, int sw, int sh, Put put, PutRow putRow)
 {
     if (dw == 0 || dh == 0 || sw <= 0 || sh <= 0 || dst.isNull() || src.isNull())
         return;
@@ -174,7 +216,8 @@ void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
 
 } // namespace
 
-void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh)
+PX_PIXEL_LOOPS void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
+                               int sw, int sh)
 {
     if (&dst == &src) {
         const Surface copy = src;
@@ -190,8 +233,8 @@ void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
         [](Pixel* d, const Pixel* s, std::size_t n) { std::memcpy(d, s, n * sizeof(Pixel)); });
 }
 
-void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw,
-                    int sh, Pixel key)
+PX_PIXEL_LOOPS void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
+                                   int sw, int sh, Pixel key)
 {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;

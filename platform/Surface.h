@@ -8,6 +8,20 @@
 #include <cstddef>
 #include <vector>
 
+// Marks a function whose pixel loops the compiler makes twice: for any
+// x86-64 processor and for those with AVX2 (eight pixels an instruction),
+// the one to run picked when the program starts. AVX2 alone, without fused
+// multiply-add, so any arithmetic in such a function gives the same results
+// in both.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define PX_PIXEL_LOOPS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef PX_PIXEL_LOOPS
+#define PX_PIXEL_LOOPS
+#endif
+
 namespace px {
 
 struct Point {
@@ -69,6 +83,11 @@ private:
 
 // Plain copy of w x h pixels from (sx, sy) of src to (dx, dy) of dst.
 void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy);
+// The part of dst that bitBlt with these arguments writes (empty: none).
+Rect bitBltArea(const Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy);
+
+// Fills every pixel of s outside the rectangle r with p.
+void fillOutside(Surface& s, const Rect& r, Pixel p);
 
 // Nearest-neighbour stretch of src's (sx, sy, sw, sh) onto dst's (dx, dy, dw, dh).
 // A negative destination width or height mirrors the picture: the rectangle

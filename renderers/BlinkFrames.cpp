@@ -309,4 +309,12 @@ void placeBlinkFrame(Surface& dst, int dx, int dy, int w, int h, const BlinkFram
     }
 }
 
+Rect plainPlacementArea(const Surface& dst, int dx, int dy, int w, int h, const BlinkFrameView& frame, int sx,
+                        int sy)
+{
+    if (!frame.base || frame.blank || (frame.derived && frame.rows))
+        return Rect{};
+    return bitBltArea(dst, dx, dy, w, h, frame.derived ? *frame.derived : *frame.base, sx, sy);
+}
+
 } // namespace px

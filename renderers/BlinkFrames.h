@@ -72,5 +72,9 @@ BlinkFrameView blinkFrameView(const BlinkFrameSet& set, const Surface& frame0, i
 // leaving out black then gives a plain copy.
 void placeBlinkFrame(Surface& dst, int dx, int dy, int w, int h, const BlinkFrameView& frame, int sx, int sy,
                      Pixel key, bool overBlack = false);
+// Where placeBlinkFrame over black with black left out is one plain copy,
+// the part of dst it writes whatever its pixels; empty otherwise.
+Rect plainPlacementArea(const Surface& dst, int dx, int dy, int w, int h, const BlinkFrameView& frame, int sx,
+                        int sy);
 
 } // namespace px

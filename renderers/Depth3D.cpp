@@ -3,6 +3,7 @@
 #include "renderers/RenderMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -77,7 +78,7 @@ struct LitRuns {
 struct LitSpans {
     std::vector<std::pair<int, int>> rows;
 
-    void build(const Surface& s, Pixel black)
+    PX_PIXEL_LOOPS void build(const Surface& s, Pixel black)
     {
         rows.resize(std::size_t(s.height()));
         const int w = s.width();
@@ -158,59 +159,146 @@ inline std::int64_t firstColumn(std::int64_t a, std::int64_t w, std::int64_t Wr)
     return (a * w + Wr - 1) / Wr;
 }
 
-// transparentBlt(dst, r.x, r.y, r.w, r.h, src, 0, 0, Wr, Hr, black):
-// destination column i takes source column i * Wr / r.w and row j source
-// row j * Hr / r.h, as the stretch does, and only lit source pixels are
-// written. A copy close to the source's size is mostly runs of side-by-side
-// columns, each copied with black left out as one keyed row over the
-// columns that the row's lit span reaches; a smaller copy takes the lit
-// runs of its source row pixel by pixel.
-void placeCopy(Surface& dst, const Rect& r, const Surface& src, const LitSpans& spans, LazyRuns& runs, int Wr,
-               int Hr, CopyColumns& cc, std::int64_t c0, std::int64_t c1, std::int64_t r0, std::int64_t r1)
+// The 32-pixel blocks of every row of the result that hold no black pixel
+// any more: copies laid under them change nothing there.
+struct CoveredBlocks {
+    static constexpr int Shift = 5;
+    int perRow = 0;
+    std::vector<std::uint8_t> full;
+
+    void reset(int w, int h)
+    {
+        perRow = (w + (1 << Shift) - 1) >> Shift;
+        full.assign(std::size_t(perRow) * std::size_t(h), 0);
+    }
+    std::uint8_t* row(std::int64_t y) { return full.data() + std::size_t(y) * std::size_t(perRow); }
+};
+
+// d[i] = s[i] where d[i] is black: a copy laid under what is there.
+inline void underCopyRow(Pixel* __restrict d, const Pixel* __restrict s, std::size_t n)
 {
-    if (r.w <= 0 || r.h <= 0 || Wr <= 0 || Hr <= 0 || dst.isNull() || src.isNull())
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pixel v = d[i];
+        d[i] = v != colors::Black ? v : s[i];
+    }
+}
+
+// Bit i set where p[i] is black, for n <= 32 pixels. A whole block is one
+// loop of known length, which the compiler compares several pixels at once.
+inline std::uint32_t blackBits(const Pixel* p, std::size_t n)
+{
+    std::uint32_t bits = 0;
+    if (n == 32) {
+        for (std::uint32_t i = 0; i < 32; ++i)
+            bits |= std::uint32_t(p[i] == colors::Black) << i;
+        return bits;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        bits |= std::uint32_t(p[i] == colors::Black) << i;
+    return bits;
+}
+
+// One depth copy, clipped: transparentBlt(dst, r.x, r.y, r.w, r.h, src, 0,
+// 0, Wr, Hr, black) takes for its destination column i source column
+// i * Wr / r.w and for row j source row j * Hr / r.h, as the stretch does,
+// and writes the lit source pixels.
+struct DepthCopy {
+    std::int64_t x = 0, y = 0, w = 0, h = 0;   // the copy's rectangle
+    std::int64_t i0 = 0, i1 = 0, j0 = 0, j1 = 0;   // its columns and rows inside the picture and the window
+    bool byRows = false;   // mostly runs of side-by-side columns
+    CopyColumns cc;
+
+    // False when the copy draws nothing.
+    bool set(const Surface& dst, const Rect& r, int Wr, int Hr, std::int64_t c0, std::int64_t c1, std::int64_t r0,
+             std::int64_t r1)
+    {
+        if (r.w <= 0 || r.h <= 0 || Wr <= 0 || Hr <= 0)
+            return false;
+        x = r.x, y = r.y, w = r.w, h = r.h;
+        i0 = std::max<std::int64_t>({0, -x, c0 - x});
+        i1 = std::min<std::int64_t>({w, std::int64_t(dst.width()) - x, c1 - x});
+        j0 = std::max<std::int64_t>({0, -y, r0 - y});
+        j1 = std::min<std::int64_t>({h, std::int64_t(dst.height()) - y, r1 - y});
+        if (i0 >= i1 || j0 >= j1)
+            return false;
+        cc.build(i0, i1, Wr, w);
+        byRows = std::size_t(i1 - i0) >= 4 * (cc.runStart.size() - 1);
+        return true;
+    }
+};
+
+// Lays picture row Y of copy `p` under what the row already shows: a lit
+// source pixel is written only where the row is black. The copies are laid
+// from the last drawn to the first, so a pixel keeps the first one that
+// reaches it. Blocks of the row without black are passed over, and where a
+// block has only a few black pixels left, those are taken one by one. A
+// copy close to the source's size is mostly runs of side-by-side columns,
+// each laid as one row over the columns that the row's lit span reaches; a
+// smaller copy takes the lit runs of its source row pixel by pixel.
+PX_PIXEL_LOOPS void layCopyRowUnder(Pixel* row, std::int64_t dstW, std::uint8_t* full, const DepthCopy& p,
+                                    std::int64_t Y, const Surface& src, const LitSpans& spans, LazyRuns& runs, int Wr,
+                                    int Hr)
+{
+    const std::int64_t j = Y - p.y;
+    const std::int64_t sr = j * Hr / p.h;
+    if (sr >= src.height())
         return;
-    const std::int64_t w = r.w, h = r.h;
-    const std::int64_t i0 = std::max<std::int64_t>({0, -std::int64_t(r.x), c0 - r.x});
-    const std::int64_t i1 = std::min<std::int64_t>({w, std::int64_t(dst.width()) - r.x, c1 - r.x});
-    const std::int64_t j0 = std::max<std::int64_t>({0, -std::int64_t(r.y), r0 - r.y});
-    const std::int64_t j1 = std::min<std::int64_t>({h, std::int64_t(dst.height()) - r.y, r1 - r.y});
-    if (i0 >= i1 || j0 >= j1)
+    const auto [litA, litB] = spans.rows[std::size_t(sr)];
+    if (litA >= litB)
         return;
-    cc.build(i0, i1, Wr, w);
-    const int* c = cc.cols.data();
-    const std::size_t runCount = cc.runStart.size() - 1;
-    const bool byRows = std::size_t(i1 - i0) >= 4 * runCount;
-    const LitRuns* lit = byRows ? nullptr : &runs.get(src);
-    for (std::int64_t j = j0; j < j1; ++j) {
-        const std::int64_t sr = j * Hr / h;
-        if (sr >= src.height())
-            continue;
-        const auto [litA, litB] = spans.rows[std::size_t(sr)];
-        if (litA >= litB)
-            continue;
-        const Pixel* s = src.row(int(sr));
-        Pixel* d = dst.row(int(r.y + j)) + (r.x + i0);
-        if (byRows) {
-            // Only destination columns ka .. kb - 1 can take a lit pixel.
-            const std::int64_t ka = std::max(i0, firstColumn(litA, w, Wr)) - i0;
-            const std::int64_t kb = std::min(i1, firstColumn(litB, w, Wr)) - i0;
-            if (ka >= kb)
-                continue;
-            const int* start = cc.runStart.data();
-            std::size_t m = std::size_t(std::upper_bound(start, start + runCount, int(ka)) - start) - 1;
-            for (std::int64_t k = ka; k < kb; ++m) {
-                const std::int64_t e = std::min<std::int64_t>(kb, start[m + 1]);
-                keyedCopyRow(d + k, s + c[k], std::size_t(e - k), colors::Black);
-                k = e;
-            }
+    const Pixel* s = src.row(int(sr));
+    const std::int64_t i0 = p.i0, i1 = p.i1, w = p.w;
+    // Destination column k of the copy (from i0) is picture column x0 + k.
+    const std::int64_t x0 = p.x + i0;
+    Pixel* d = row + x0;
+    const int* c = p.cc.cols.data();
+    if (!p.byRows) {
+        const LitRuns& lit = runs.get(src);
+        for (int k = lit.start[std::size_t(sr)], e = lit.start[std::size_t(sr) + 1]; k < e; ++k) {
+            const std::int64_t a = std::max(i0, firstColumn(lit.runs[std::size_t(k)].first, w, Wr));
+            const std::int64_t b = std::min(i1, firstColumn(lit.runs[std::size_t(k)].second, w, Wr));
+            for (std::int64_t k = a - i0, e = b - i0; k < e; ++k)
+                d[k] = d[k] != colors::Black ? d[k] : s[c[k]];
+        }
+        return;
+    }
+    // Only destination columns ka .. kb - 1 can take a lit pixel.
+    const std::int64_t ka = std::max(i0, firstColumn(litA, w, Wr)) - i0;
+    const std::int64_t kb = std::min(i1, firstColumn(litB, w, Wr)) - i0;
+    if (ka >= kb)
+        return;
+    constexpr int Shift = CoveredBlocks::Shift;
+    constexpr int FewOpen = 8;
+    const int* start = p.cc.runStart.data();
+    const std::size_t runCount = p.cc.runStart.size() - 1;
+    std::size_t m = std::size_t(std::upper_bound(start, start + runCount, int(ka)) - start) - 1;
+    for (std::int64_t k = ka; k < kb;) {
+        const std::int64_t block = (x0 + k) >> Shift;
+        const std::int64_t blockEnd = std::min(kb, ((block + 1) << Shift) - x0);
+        if (full[block]) {
+            k = blockEnd;
             continue;
         }
-        for (int k = lit->start[std::size_t(sr)], e = lit->start[std::size_t(sr) + 1]; k < e; ++k) {
-            const std::int64_t a = std::max(i0, firstColumn(lit->runs[std::size_t(k)].first, w, Wr));
-            const std::int64_t b = std::min(i1, firstColumn(lit->runs[std::size_t(k)].second, w, Wr));
-            for (std::int64_t k = a - i0, e = b - i0; k < e; ++k)
-                d[k] = s[c[k]];
+        const std::int64_t a = block << Shift;
+        const std::uint32_t open = blackBits(row + a, std::size_t(std::min(dstW, a + (1 << Shift)) - a));
+        if (open == 0)
+            full[block] = 1;
+        const std::int64_t lo = x0 + k - a, hi = x0 + blockEnd - a;
+        std::uint32_t todo = open & std::uint32_t((std::uint64_t(1) << hi) - (std::uint64_t(1) << lo));
+        if (std::popcount(todo) <= FewOpen) {
+            for (; todo != 0; todo &= todo - 1) {
+                const std::int64_t i = a + std::countr_zero(todo) - x0;
+                d[i] = s[c[i]];
+            }
+            k = blockEnd;
+            continue;
+        }
+        while (k < blockEnd) {
+            while (start[m + 1] <= k)
+                ++m;
+            const std::int64_t e = std::min<std::int64_t>(blockEnd, start[m + 1]);
+            underCopyRow(d + k, s + c[k], std::size_t(e - k));
+            k = e;
         }
     }
 }
@@ -235,24 +323,46 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
         work.image = content.image;
         return;
     }
-    // The copies go to the work picture, the content over them, and the two
-    // pictures change places: the work picture keeps the content as it came,
-    // without a copy of it.
-    Surface& out = work.image;
-    if (out.width() != w || out.height() != h)
-        out = Surface(w, h);
-    else
-        out.fill(colors::Black);
+    // The work picture keeps the content as it came; the copies are laid
+    // under the content where it stands, the last drawn first. Only the
+    // content inside the reference size lies on top.
+    work.image = content.image;
+    Surface& out = content.image;
+    if (Wr < w)
+        out.fillRect(std::max(Wr, 0), 0, w - std::max(Wr, 0), h, colors::Black);
+    if (Hr < h)
+        out.fillRect(0, std::max(Hr, 0), w, h - std::max(Hr, 0), colors::Black);
     thread_local LitSpans spans;
     thread_local LazyRuns runs;
-    thread_local CopyColumns cc;
+    thread_local std::vector<DepthCopy> laid;
+    thread_local CoveredBlocks covered;
     spans.build(depth.image, pixelRgb(colors::Black));
     runs.built = false;
-    for (const Rect& r : copies)
-        placeCopy(out, r, depth.image, spans, runs, Wr, Hr, cc, columns.first,
-                  std::int64_t(columns.first) + columns.second, rows.first, std::int64_t(rows.first) + rows.second);
-    transparentBlt(out, 0, 0, Wr, Hr, content.image, 0, 0, Wr, Hr, colors::Black);
-    std::swap(content.image, work.image);
+    covered.reset(w, h);
+    // The copies that draw something, the last drawn first.
+    if (laid.size() < copies.size())
+        laid.resize(copies.size());
+    std::size_t n = 0;
+    std::int64_t top = h, bottom = 0;
+    for (auto r = copies.rbegin(); r != copies.rend(); ++r) {
+        DepthCopy& p = laid[n];
+        if (!p.set(out, *r, Wr, Hr, columns.first, std::int64_t(columns.first) + columns.second, rows.first,
+                   std::int64_t(rows.first) + rows.second))
+            continue;
+        top = std::min(top, p.y + p.j0);
+        bottom = std::max(bottom, p.y + p.j1);
+        ++n;
+    }
+    // Row by row, every copy laid under the row while it is at hand.
+    for (std::int64_t Y = top; Y < bottom; ++Y) {
+        Pixel* row = out.row(int(Y));
+        std::uint8_t* full = covered.row(Y);
+        for (std::size_t i = 0; i < n; ++i) {
+            const DepthCopy& p = laid[i];
+            if (Y >= p.y + p.j0 && Y < p.y + p.j1)
+                layCopyRowUnder(row, w, full, p, Y, depth.image, spans, runs, Wr, Hr);
+        }
+    }
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void drawHorizontalStyle(int style, PictureBox& target, const Surface& c, int x,
     const double sx = std::sin(x / 10.0);
     switch (style) {
     case 0: // plain
-        clearBox(target);
+        clearBoxUnlessCovered(target, W, H, c, m, 0);
         bitBlt(out, 0, 0, W, H, c, m, 0);
         break;
     case 1: // bob

@@ -73,8 +73,8 @@ bool standardOutlineTable(const ByteTable& t)
 // The silhouettes of one row: every byte of 50 or more made 0, NoShadow
 // where the pixel gives none. With the usual table the bytes are tested
 // all at once: (b & 0x7f) + 78 reaches 0x80 exactly when b & 0x7f >= 50.
-void shadowRow(Pixel* __restrict out, const Pixel* __restrict in, int w, Pixel key, const ByteTable& table,
-               bool standard)
+PX_PIXEL_LOOPS void shadowRow(Pixel* __restrict out, const Pixel* __restrict in, int w, Pixel key,
+                              const ByteTable& table, bool standard)
 {
     if (standard) {
         for (int x = 0; x < w; ++x) {
@@ -97,8 +97,8 @@ void shadowRow(Pixel* __restrict out, const Pixel* __restrict in, int w, Pixel k
 // below (down), each with two marked pixels at both ends. The offsets are
 // laid from the last tried to the first, so the first that gives a
 // silhouette stays.
-void outlineRow(Pixel* __restrict dst, const Pixel* __restrict src, const Pixel* __restrict up,
-                const Pixel* __restrict down, int w, Pixel key)
+PX_PIXEL_LOOPS void outlineRow(Pixel* __restrict dst, const Pixel* __restrict src, const Pixel* __restrict up,
+                               const Pixel* __restrict down, int w, Pixel key)
 {
     for (int x = 0; x < w; ++x) {
         Pixel v = key;

@@ -22,6 +22,18 @@ void clearBox(PictureBox& box)
     box.image.fill(box.backColor);
 }
 
+void clearBoxUnlessCovered(PictureBox& box, int w, int h, const Surface& src, int sx, int sy)
+{
+    const Surface& d = box.image;
+    const bool covered = &d != &src && !d.isNull() && d.width() <= w && d.height() <= h && sx >= 0 && sy >= 0
+                         && std::int64_t(sx) + d.width() <= src.width()
+                         && std::int64_t(sy) + d.height() <= src.height();
+    if (covered)
+        box.picture = Surface();
+    else
+        clearBox(box);
+}
+
 void placeStrip(PictureBox& content, PictureBox& depth, const BlinkSource& source, int f, Pixel colorKey, int dx,
                 int dy, int sx, int sy, int w, int h, Pixel key)
 {
@@ -32,12 +44,28 @@ void placeStrip(PictureBox& content, PictureBox& depth, const BlinkSource& sourc
 void clearAndPlaceStrip(PictureBox& content, PictureBox& depth, const BlinkSource& source, int f, Pixel colorKey,
                         int dx, int dy, int sx, int sy, int w, int h)
 {
-    clearBox(content);
-    clearBox(depth);
-    // Over the black pictures, black left out is a plain copy.
-    const auto overBlack = [](const PictureBox& b) { return pixelRgb(b.backColor) == colors::Black; };
-    placeBlinkFrame(content.image, dx, dy, w, h, source.frame(f, colorKey), sx, sy, colors::Black, overBlack(content));
-    placeBlinkFrame(depth.image, dx, dy, w, h, source.twin(colorKey), sx, sy, colors::Black, overBlack(depth));
+    // Over black pictures, black left out is a plain copy, and what it
+    // covers need not be cleared first.
+    const auto place = [&](PictureBox& box, const BlinkFrameView& frame) {
+        const bool overBlack = pixelRgb(box.backColor) == colors::Black;
+        if (overBlack) {
+            box.picture = Surface();
+            fillOutside(box.image, plainPlacementArea(box.image, dx, dy, w, h, frame, sx, sy), box.backColor);
+        } else {
+            clearBox(box);
+        }
+        placeBlinkFrame(box.image, dx, dy, w, h, frame, sx, sy, colors::Black, overBlack);
+    };
+    if (&content == &depth) {
+        // One picture for both: the twin lies over the strip.
+        clearBox(content);
+        const bool overBlack = pixelRgb(content.backColor) == colors::Black;
+        placeBlinkFrame(content.image, dx, dy, w, h, source.frame(f, colorKey), sx, sy, colors::Black, overBlack);
+        placeBlinkFrame(content.image, dx, dy, w, h, source.twin(colorKey), sx, sy, colors::Black, overBlack);
+        return;
+    }
+    place(content, source.frame(f, colorKey));
+    place(depth, source.twin(colorKey));
 }
 
 void boardWindow(PictureBox& target, const PictureBox& content, int mx, int my, int W, int H, bool opaque)

@@ -21,6 +21,10 @@ int blinkFrameIndex(std::int16_t s, double itemFrameNo, int n = BlinkSetSize);
 // The box's back colour everywhere (black for every work picture).
 void clearBox(PictureBox& box);
 
+// clearBox, left out where a plain copy of w x h pixels from (sx, sy) of src
+// to the box's corner is about to cover the whole picture anyway.
+void clearBoxUnlessCovered(PictureBox& box, int w, int h, const Surface& src, int sx, int sy);
+
 // The rectangle (sx, sy, w, h) of a blink frame and of its depth twin at
 // (dx, dy) of the content and depth pictures, pixels equal to `key` left out.
 void placeStrip(PictureBox& content, PictureBox& depth, const BlinkSource& source, int f, Pixel colorKey, int dx,

@@ -71,6 +71,18 @@ TEST_P(BitBltEdges, CopiesOnlyWhatBothSurfacesHold)
             if (dst.pixel(x, y) != colors::White) {
                 EXPECT_EQ(dst.pixel(x, y), src.pixel(x - c.dx + c.sx, y - c.dy + c.sy)) << c.name;
             }
+    // The area told beforehand is the area written, and filling outside it
+    // leaves just that area.
+    const Rect a = bitBltArea(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy);
+    EXPECT_EQ(a.w * a.h, c.expectedCopied) << c.name;
+    Surface around(8, 8, colors::White);
+    fillOutside(around, a, colors::Black);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h;
+            EXPECT_EQ(dst.pixel(x, y) != colors::White, inside) << c.name << " at " << x << ", " << y;
+            EXPECT_EQ(around.pixel(x, y), inside ? colors::White : colors::Black) << c.name;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(

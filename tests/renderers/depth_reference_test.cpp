@@ -70,6 +70,33 @@ TEST(DepthReference, CopiesMatchThePlainRule)
     }
 }
 
+// Pictures larger than the reference size (the board's width for vertical
+// items, its height for horizontal ones): content beyond it does not lie on
+// top of the copies.
+TEST(DepthReference, ContentBeyondTheReferenceSizeIsNotLaidOnTop)
+{
+    Lcg g;
+    for (int n = 0; n < 40; ++n) {
+        const int W = 16 + g.next(120), H = 8 + g.next(56);
+        const bool horizontal = n % 2 == 0;
+        const int w = horizontal ? W * 3 / 2 : W + 1 + g.next(9), h = horizontal ? H + 1 + g.next(9) : H * 3 / 2;
+        const double d = 5 + g.next(60);
+        PictureBox content(w, h), depth(w, h), work(w, h);
+        content.image = litPicture(g, w, h);
+        depth.image = litPicture(g, w, h);
+        PictureBox refContent = content, refWork = work;
+        if (horizontal) {
+            Create3DHorizantal(content, depth, work, W, H, d);
+            referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(w, H, W, d), w, H);
+        } else {
+            Create3DVertical(content, depth, work, W, H, d);
+            referenceCompose(refContent, depth, refWork, depthCopiesCenter(W, h, W, H, d), W, h);
+        }
+        ASSERT_TRUE(content.image == refContent.image) << "case " << n;
+        ASSERT_TRUE(work.image == refWork.image) << "case " << n;
+    }
+}
+
 // Copies limited to a band of columns (horizontal items), of rows (vertical
 // items) or to a window (centred items) match the plain rule inside it; the
 // work picture is whole.
