@@ -78,24 +78,26 @@ struct LitRuns {
 struct LitSpans {
     std::vector<std::pair<int, int>> rows;
 
-    PX_PIXEL_LOOPS void build(const Surface& s, Pixel black)
+    // Only columns from .. to - 1 are looked at: no copy takes any other.
+    PX_PIXEL_LOOPS void build(const Surface& s, Pixel black, int from, int to)
     {
         rows.resize(std::size_t(s.height()));
-        const int w = s.width();
+        from = std::max(from, 0);
+        to = std::min(to, s.width());
         for (int y = 0; y < s.height(); ++y) {
             const Pixel* p = s.row(y);
             // A black row is told at once, several pixels compared together.
             Pixel differs = 0;
-            for (int x = 0; x < w; ++x)
+            for (int x = from; x < to; ++x)
                 differs |= p[x] ^ black;
             if (differs == 0) {
                 rows[std::size_t(y)] = {0, 0};
                 continue;
             }
-            int a = 0;
-            while (a < w && p[a] == black)
+            int a = from;
+            while (a < to && p[a] == black)
                 ++a;
-            int b = w;
+            int b = to;
             while (b > a && p[b - 1] == black)
                 --b;
             rows[std::size_t(y)] = {a, b};
@@ -206,7 +208,9 @@ struct DepthCopy {
     std::int64_t x = 0, y = 0, w = 0, h = 0;   // the copy's rectangle
     std::int64_t i0 = 0, i1 = 0, j0 = 0, j1 = 0;   // its columns and rows inside the picture and the window
     bool byRows = false;   // mostly runs of side-by-side columns
+    double scale = 0;      // w / Wr, to find a source column's first destination column
     CopyColumns cc;
+    std::vector<int> srcRows;   // source row of row j0 + k
 
     // False when the copy draws nothing.
     bool set(const Surface& dst, const Rect& r, int Wr, int Hr, std::int64_t c0, std::int64_t c1, std::int64_t r0,
@@ -223,6 +227,20 @@ struct DepthCopy {
             return false;
         cc.build(i0, i1, Wr, w);
         byRows = std::size_t(i1 - i0) >= 4 * (cc.runStart.size() - 1);
+        scale = double(w) / Wr;
+        // j * Hr / h, stepped down the rows without a division per row.
+        srcRows.resize(std::size_t(j1 - j0));
+        std::int64_t q = j0 * Hr / h, rem = j0 * Hr % h;
+        const std::int64_t dq = Hr / h, dr = Hr % h;
+        for (int& sr : srcRows) {
+            sr = int(q);
+            q += dq;
+            rem += dr;
+            if (rem >= h) {
+                rem -= h;
+                ++q;
+            }
+        }
         return true;
     }
 };
@@ -239,8 +257,7 @@ PX_PIXEL_LOOPS void layCopyRowUnder(Pixel* row, std::int64_t dstW, std::uint8_t*
                                     std::int64_t Y, const Surface& src, const LitSpans& spans, LazyRuns& runs, int Wr,
                                     int Hr)
 {
-    const std::int64_t j = Y - p.y;
-    const std::int64_t sr = j * Hr / p.h;
+    const std::int64_t sr = p.srcRows[std::size_t(Y - p.y - p.j0)];
     if (sr >= src.height())
         return;
     const auto [litA, litB] = spans.rows[std::size_t(sr)];
@@ -262,9 +279,20 @@ PX_PIXEL_LOOPS void layCopyRowUnder(Pixel* row, std::int64_t dstW, std::uint8_t*
         }
         return;
     }
-    // Only destination columns ka .. kb - 1 can take a lit pixel.
-    const std::int64_t ka = std::max(i0, firstColumn(litA, w, Wr)) - i0;
-    const std::int64_t kb = std::min(i1, firstColumn(litB, w, Wr)) - i0;
+    // Only destination columns ka .. kb - 1 can take a lit pixel: the first
+    // whose source column reaches litA and litB, guessed from the scale and
+    // set right on the columns themselves.
+    const std::int64_t n = i1 - i0;
+    const auto firstReaching = [&](int a) {
+        std::int64_t k = std::clamp<std::int64_t>(std::int64_t(a * p.scale) - i0, 0, n);
+        while (k > 0 && c[k - 1] >= a)
+            --k;
+        while (k < n && c[k] < a)
+            ++k;
+        return k;
+    };
+    const std::int64_t ka = firstReaching(litA);
+    const std::int64_t kb = firstReaching(litB);
     if (ka >= kb)
         return;
     constexpr int Shift = CoveredBlocks::Shift;
@@ -336,7 +364,6 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
     thread_local LazyRuns runs;
     thread_local std::vector<DepthCopy> laid;
     thread_local CoveredBlocks covered;
-    spans.build(depth.image, pixelRgb(colors::Black));
     runs.built = false;
     covered.reset(w, h);
     // The copies that draw something, the last drawn first.
@@ -344,6 +371,7 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
         laid.resize(copies.size());
     std::size_t n = 0;
     std::int64_t top = h, bottom = 0;
+    int firstSource = Surface::MaxSide, lastSource = -1;
     for (auto r = copies.rbegin(); r != copies.rend(); ++r) {
         DepthCopy& p = laid[n];
         if (!p.set(out, *r, Wr, Hr, columns.first, std::int64_t(columns.first) + columns.second, rows.first,
@@ -351,8 +379,11 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
             continue;
         top = std::min(top, p.y + p.j0);
         bottom = std::max(bottom, p.y + p.j1);
+        firstSource = std::min(firstSource, p.cc.cols.front());
+        lastSource = std::max(lastSource, p.cc.cols.back());
         ++n;
     }
+    spans.build(depth.image, pixelRgb(colors::Black), firstSource, lastSource + 1);
     // Row by row, every copy laid under the row while it is at hand.
     for (std::int64_t Y = top; Y < bottom; ++Y) {
         Pixel* row = out.row(int(Y));
