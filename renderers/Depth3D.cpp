@@ -346,15 +346,11 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
         return;
     }
     const int w = content.width(), h = content.height();
-    if (copies.empty() && Wr >= w && Hr >= h) {
-        // Without copies the content laid over black is the content.
-        work.image = content.image;
+    // Without copies the content laid over black is the content.
+    if (copies.empty() && Wr >= w && Hr >= h)
         return;
-    }
-    // The work picture keeps the content as it came; the copies are laid
-    // under the content where it stands, the last drawn first. Only the
-    // content inside the reference size lies on top.
-    work.image = content.image;
+    // The copies are laid under the content where it stands, the last drawn
+    // first. Only the content inside the reference size lies on top.
     Surface& out = content.image;
     if (Wr < w)
         out.fillRect(std::max(Wr, 0), 0, w - std::max(Wr, 0), h, colors::Black);

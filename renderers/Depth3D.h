@@ -23,8 +23,10 @@ std::vector<Rect> depthCopiesHorizantal(int Wr, int H, int W, double depth3D);
 
 // On entry the content picture holds the layer (black = nothing) and the
 // depth picture its half-bright twin at the same place, both the size of
-// the work picture. On return the content picture holds the depth copies
-// with the layer on top, and the work picture a copy of the layer.
+// the work picture, whose size is the reference size of the copies. On
+// return the content picture holds the depth copies with the layer on top;
+// the work picture's pixels are left as they were (unless the depth picture
+// is one of the other two, when it serves as scratch).
 // `columns` (x, w) limits the copies to the columns that will be read, and
 // `rows` (y, h) to the rows; the other columns and rows then hold the layer
 // alone.

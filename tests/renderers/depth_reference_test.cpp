@@ -58,6 +58,8 @@ TEST(DepthReference, CopiesMatchThePlainRule)
         content.image = litPicture(g, Wr, Hr);
         depth.image = litPicture(g, Wr, Hr);
         PictureBox refContent = content, refWork = work;
+        work.image = litPicture(g, Wr, Hr);
+        const Surface workBefore = work.image;
         if (horizontal) {
             Create3DHorizantal(content, depth, work, W, H, d);
             referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(Wr, H, W, d), Wr, H);
@@ -66,7 +68,7 @@ TEST(DepthReference, CopiesMatchThePlainRule)
             referenceCompose(refContent, depth, refWork, depthCopiesCenter(Wr, Hr, W, H, d), Wr, Hr);
         }
         ASSERT_TRUE(content.image == refContent.image) << "case " << n << " depth " << d;
-        ASSERT_TRUE(work.image == refWork.image) << "case " << n << " depth " << d;
+        ASSERT_TRUE(work.image == workBefore) << "case " << n << " depth " << d;
     }
 }
 
@@ -85,6 +87,7 @@ TEST(DepthReference, ContentBeyondTheReferenceSizeIsNotLaidOnTop)
         content.image = litPicture(g, w, h);
         depth.image = litPicture(g, w, h);
         PictureBox refContent = content, refWork = work;
+        const Surface workBefore = work.image;
         if (horizontal) {
             Create3DHorizantal(content, depth, work, W, H, d);
             referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(w, H, W, d), w, H);
@@ -93,13 +96,13 @@ TEST(DepthReference, ContentBeyondTheReferenceSizeIsNotLaidOnTop)
             referenceCompose(refContent, depth, refWork, depthCopiesCenter(W, h, W, H, d), W, h);
         }
         ASSERT_TRUE(content.image == refContent.image) << "case " << n;
-        ASSERT_TRUE(work.image == refWork.image) << "case " << n;
+        ASSERT_TRUE(work.image == workBefore) << "case " << n;
     }
 }
 
 // Copies limited to a band of columns (horizontal items), of rows (vertical
 // items) or to a window (centred items) match the plain rule inside it; the
-// work picture is whole.
+// work picture is left alone.
 TEST(DepthReference, CopiesLimitedToAWindowMatchInThatWindow)
 {
     enum Shape { Columns, Rows, Window };
@@ -114,6 +117,7 @@ TEST(DepthReference, CopiesLimitedToAWindowMatchInThatWindow)
         content.image = litPicture(g, Wr, Hr);
         depth.image = litPicture(g, Wr, Hr);
         PictureBox refContent = content, refWork = work;
+        const Surface workBefore = work.image;
         std::pair<int, int> columns{0, Wr}, rows{0, Hr};
         if (shape != Rows)
             columns = {g.next(Wr / 2 + 1) - 4, 1 + g.next(W)};
@@ -129,7 +133,7 @@ TEST(DepthReference, CopiesLimitedToAWindowMatchInThatWindow)
             Create3DCenter(content, depth, work, W, H, d, columns, rows);
             referenceCompose(refContent, depth, refWork, depthCopiesCenter(Wr, Hr, W, H, d), Wr, Hr);
         }
-        ASSERT_TRUE(work.image == refWork.image) << "case " << n;
+        ASSERT_TRUE(work.image == workBefore) << "case " << n;
         for (int y = std::max(rows.first, 0); y < std::min(rows.first + rows.second, Hr); ++y)
             for (int x = std::max(columns.first, 0); x < std::min(columns.first + columns.second, Wr); ++x)
                 ASSERT_EQ(content.image.pixel(x, y), refContent.image.pixel(x, y))

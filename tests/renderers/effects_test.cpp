@@ -140,7 +140,7 @@ TEST(Depth3D, CopiesLieBehindTheLayer)
     depth.image.fillRect(10, 0, 4, 16, makePixel(127, 0, 0));
     const Surface layer = content.image;
     Create3DHorizantal(content, depth, work, 64, 16, 40);
-    EXPECT_EQ(work.image, layer);
+    EXPECT_EQ(work.image, Surface(96, 16));
     for (int x = 10; x < 14; ++x)
         EXPECT_EQ(content.image.pixel(x, 5), makePixel(255, 0, 0));
     // The copies shrink towards the middle, so they show to the right of the column.
