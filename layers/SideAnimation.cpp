@@ -77,12 +77,17 @@ std::int16_t ShowAnimation(const SideAnimationInput& in, const PictureBox& strip
     const int r = right ? int(toInt32Clamped(double(W) - aw)) : W;
 
     Surface& out = finished.image;
-    out.fill(colors::Black);
     const Surface& frame = layered.image;
     // Over the black picture, a copy that leaves black out gives what a
-    // plain copy gives.
+    // plain copy gives; the picture is made black only where the copy does
+    // not reach (all of it where the frame is smaller than the board).
     const auto place = [&](int dx, int dw) {
-        if (dw > 0 && H > 0 && W > 0 && &out != &frame)
+        const bool copies = dw > 0 && H > 0 && W > 0 && &out != &frame;
+        if (copies && frame.width() >= W && frame.height() >= H)
+            fillOutside(out, Rect{dx, 0, dw, H}, colors::Black);
+        else
+            out.fill(colors::Black);
+        if (copies)
             stretchBlt(out, dx, 0, dw, H, frame, 0, 0, W, H);
     };
     if (in.squeeze != 0)
