@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace px {
 
 Surface::Surface(int width, int height, Pixel fill)
@@ -123,6 +127,64 @@ inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t
     return j * slen / n;
 }
 
+// d[k] = s[col[k]] for k < n (with `key` left out when `keyed`), where the
+// source columns rise by one or two from each to the next: a row shrunk to
+// no less than half. Eight destination pixels come from at most sixteen
+// side-by-side source pixels, so with AVX2 they are two loads and two
+// shuffles rather than eight lookups. srcW is the source row's length.
+void shrinkRowPlain(Pixel* d, const Pixel* s, const int* col, std::size_t n, std::int64_t, bool keyed, Pixel key)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const Pixel v = s[col[k]];
+        if (!keyed || v != key)
+            d[k] = v;
+    }
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void shrinkRowAvx2(Pixel* d, const Pixel* s, const int* col, std::size_t n,
+                                                    std::int64_t srcW, bool keyed, Pixel key)
+{
+    std::size_t k = 0;
+    const __m256i seven = _mm256_set1_epi32(7);
+    const __m256i keys = _mm256_set1_epi32(int(key));
+    for (; k + 8 <= n && col[k] + 16 <= srcW; k += 8) {
+        const int base = col[k];
+        const __m256i at = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + k)),
+                                            _mm256_set1_epi32(base));
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + base));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + base + 8));
+        // The shuffle reads the low three bits of each index.
+        __m256i v = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, at), _mm256_permutevar8x32_epi32(high, at),
+                                       _mm256_cmpgt_epi32(at, seven));
+        __m256i* out = reinterpret_cast<__m256i*>(d + k);
+        if (keyed)
+            v = _mm256_blendv_epi8(v, _mm256_loadu_si256(out), _mm256_cmpeq_epi32(v, keys));
+        _mm256_storeu_si256(out, v);
+    }
+    shrinkRowPlain(d + k, s, col + k, n - k, srcW, keyed, key);
+}
+
+using ShrinkRow = void (*)(Pixel*, const Pixel*, const int*, std::size_t, std::int64_t, bool, Pixel);
+const ShrinkRow shrinkRow = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? shrinkRowAvx2 : shrinkRowPlain;
+}();
+#else
+const auto shrinkRow = shrinkRowPlain;
+#endif
+
+// Whether col[0 .. n) rises by one or two from each to the next.
+bool risesByOneOrTwo(const int* col, std::size_t n)
+{
+    for (std::size_t k = 1; k < n; ++k) {
+        const int step = col[k] - col[k - 1];
+        if (step < 1 || step > 2)
+            return false;
+    }
+    return true;
+}
+
 // Calls put(d, s) for every destination pixel d and its source pixel s;
 // where the columns taken are side by side (a copy stretched only in
 // height) putRow(d, s, n) takes a whole run of a row at once.
@@ -130,7 +192,8 @@ inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t
 // caller is made for.
 template <typename Put, typename PutRow>
 [[gnu::always_inline]] inline void stretchEach(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src,
-                                               int sx, int sy, int sw, int sh, Put put, PutRow putRow)
+                                               int sx, int sy, int sw, int sh, Put put, PutRow putRow, bool keyed,
+                                               Pixel key)
 {
     if (dw == 0 || dh == 0 || sw <= 0 || sh <= 0 || dst.isNull() || src.isNull())
         return;
@@ -198,6 +261,7 @@ template <typename Put, typename PutRow>
         runs.push_back(k1);
     }
     const bool byRuns = dw > 0 && k1 - k0 >= 8 * (runs.size() - 1);
+    const bool shrunk = !byRuns && dw > 0 && risesByOneOrTwo(col + k0, k1 - k0);
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t r = std::int64_t(sy) + stretchIndex(j, dh, sh);
         if (r < 0 || r >= src.height())
@@ -207,6 +271,10 @@ template <typename Put, typename PutRow>
         if (byRuns) {
             for (std::size_t m = 0; m + 1 < runs.size(); ++m)
                 putRow(d + runs[m], s + col[runs[m]], runs[m + 1] - runs[m]);
+            continue;
+        }
+        if (shrunk) {
+            shrinkRow(d + k0, s, col + k0, k1 - k0, src.width(), keyed, key);
             continue;
         }
         for (std::size_t k = k0; k < k1; ++k)
@@ -230,7 +298,7 @@ PX_PIXEL_LOOPS void stretchBlt(Surface& dst, int dx, int dy, int dw, int dh, con
     }
     stretchEach(
         dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [](Pixel& d, Pixel s) { d = s; },
-        [](Pixel* d, const Pixel* s, std::size_t n) { std::memcpy(d, s, n * sizeof(Pixel)); });
+        [](Pixel* d, const Pixel* s, std::size_t n) { std::memcpy(d, s, n * sizeof(Pixel)); }, false, 0);
 }
 
 PX_PIXEL_LOOPS void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
@@ -259,7 +327,7 @@ PX_PIXEL_LOOPS void transparentBlt(Surface& dst, int dx, int dy, int dw, int dh,
     }
     stretchEach(
         dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [k](Pixel& d, Pixel s) { d = s != k ? s : d; },
-        [k](Pixel* d, const Pixel* s, std::size_t n) { keyedCopyRow(d, s, n, k); });
+        [k](Pixel* d, const Pixel* s, std::size_t n) { keyedCopyRow(d, s, n, k); }, true, k);
 }
 
 void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy, int sw, int sh)

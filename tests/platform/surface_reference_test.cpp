@@ -134,6 +134,24 @@ TEST(SurfaceReference, StretchesMatchThePerPixelRule)
         referenceStretch(ref, dx, dy, dw, dh, src, sx, sy, sw, sh, keyed, key);
         ASSERT_TRUE(dst == ref) << "case " << n << " keyed " << keyed;
     }
+    // Wide rows shrunk to between half and all of their width, as the side
+    // animation squeezes the board: whole runs of eight pixels and the
+    // source row's right end.
+    const Surface wide = noise(g, 300, 6);
+    for (int n = 0; n < 400; ++n) {
+        const int sw = g.range(40, 300), dw = g.range(sw / 2, sw - 1);
+        Surface dst = noise(g, g.range(dw / 2, 320), 6);
+        Surface ref = dst;
+        const int dx = g.range(-20, 20), sx = g.range(-4, 300 - sw + 4), sy = g.range(-1, 1);
+        const bool keyed = n % 2 == 0;
+        const Pixel key = g.next(2) ? colors::Black : wide.pixel(3, 3);
+        if (keyed)
+            transparentBlt(dst, dx, 0, dw, 6, wide, sx, sy, sw, 6, key);
+        else
+            stretchBlt(dst, dx, 0, dw, 6, wide, sx, sy, sw, 6);
+        referenceStretch(ref, dx, 0, dw, 6, wide, sx, sy, sw, 6, keyed, key);
+        ASSERT_TRUE(dst == ref) << "shrink case " << n << " keyed " << keyed;
+    }
 }
 
 } // namespace
