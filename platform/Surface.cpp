@@ -128,11 +128,12 @@ inline std::int64_t stretchIndex(std::int64_t i, std::int64_t dlen, std::int64_t
 }
 
 // d[k] = s[col[k]] for k < n (with `key` left out when `keyed`), where the
-// source columns rise by one or two from each to the next: a row shrunk to
-// no less than half. Eight destination pixels come from at most sixteen
-// side-by-side source pixels, so with AVX2 they are two loads and two
-// shuffles rather than eight lookups. srcW is the source row's length.
-void shrinkRowPlain(Pixel* d, const Pixel* s, const int* col, std::size_t n, std::int64_t, bool keyed, Pixel key)
+// source columns rise by at most two from each to the next: a row widened,
+// or shrunk to no less than half. Eight destination pixels come from at
+// most sixteen side-by-side source pixels, so with AVX2 they are two loads
+// and two shuffles rather than eight lookups. srcW is the source row's
+// length.
+void windowRowPlain(Pixel* d, const Pixel* s, const int* col, std::size_t n, std::int64_t, bool keyed, Pixel key)
 {
     for (std::size_t k = 0; k < n; ++k) {
         const Pixel v = s[col[k]];
@@ -142,7 +143,7 @@ void shrinkRowPlain(Pixel* d, const Pixel* s, const int* col, std::size_t n, std
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) void shrinkRowAvx2(Pixel* d, const Pixel* s, const int* col, std::size_t n,
+__attribute__((target("avx2"))) void windowRowAvx2(Pixel* d, const Pixel* s, const int* col, std::size_t n,
                                                     std::int64_t srcW, bool keyed, Pixel key)
 {
     std::size_t k = 0;
@@ -162,24 +163,24 @@ __attribute__((target("avx2"))) void shrinkRowAvx2(Pixel* d, const Pixel* s, con
             v = _mm256_blendv_epi8(v, _mm256_loadu_si256(out), _mm256_cmpeq_epi32(v, keys));
         _mm256_storeu_si256(out, v);
     }
-    shrinkRowPlain(d + k, s, col + k, n - k, srcW, keyed, key);
+    windowRowPlain(d + k, s, col + k, n - k, srcW, keyed, key);
 }
 
-using ShrinkRow = void (*)(Pixel*, const Pixel*, const int*, std::size_t, std::int64_t, bool, Pixel);
-const ShrinkRow shrinkRow = [] {
+using WindowRow = void (*)(Pixel*, const Pixel*, const int*, std::size_t, std::int64_t, bool, Pixel);
+const WindowRow windowRow = [] {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? shrinkRowAvx2 : shrinkRowPlain;
+    return __builtin_cpu_supports("avx2") ? windowRowAvx2 : windowRowPlain;
 }();
 #else
-const auto shrinkRow = shrinkRowPlain;
+const auto windowRow = windowRowPlain;
 #endif
 
-// Whether col[0 .. n) rises by one or two from each to the next.
-bool risesByOneOrTwo(const int* col, std::size_t n)
+// Whether col[0 .. n) rises by at most two from each to the next.
+bool risesByAtMostTwo(const int* col, std::size_t n)
 {
     for (std::size_t k = 1; k < n; ++k) {
         const int step = col[k] - col[k - 1];
-        if (step < 1 || step > 2)
+        if (step < 0 || step > 2)
             return false;
     }
     return true;
@@ -261,7 +262,7 @@ template <typename Put, typename PutRow>
         runs.push_back(k1);
     }
     const bool byRuns = dw > 0 && k1 - k0 >= 8 * (runs.size() - 1);
-    const bool shrunk = !byRuns && dw > 0 && risesByOneOrTwo(col + k0, k1 - k0);
+    const bool windowed = !byRuns && dw > 0 && risesByAtMostTwo(col + k0, k1 - k0);
     for (std::int64_t j = j0; j < j1; ++j) {
         const std::int64_t r = std::int64_t(sy) + stretchIndex(j, dh, sh);
         if (r < 0 || r >= src.height())
@@ -273,8 +274,8 @@ template <typename Put, typename PutRow>
                 putRow(d + runs[m], s + col[runs[m]], runs[m + 1] - runs[m]);
             continue;
         }
-        if (shrunk) {
-            shrinkRow(d + k0, s, col + k0, k1 - k0, src.width(), keyed, key);
+        if (windowed) {
+            windowRow(d + k0, s, col + k0, k1 - k0, src.width(), keyed, key);
             continue;
         }
         for (std::size_t k = k0; k < k1; ++k)

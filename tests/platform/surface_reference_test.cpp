@@ -135,12 +135,12 @@ TEST(SurfaceReference, StretchesMatchThePerPixelRule)
         ASSERT_TRUE(dst == ref) << "case " << n << " keyed " << keyed;
     }
     // Wide rows shrunk to between half and all of their width, as the side
-    // animation squeezes the board: whole runs of eight pixels and the
-    // source row's right end.
+    // animation squeezes the board, and widened, as backgrounds are: whole
+    // runs of eight pixels and the source row's right end.
     const Surface wide = noise(g, 300, 6);
-    for (int n = 0; n < 400; ++n) {
-        const int sw = g.range(40, 300), dw = g.range(sw / 2, sw - 1);
-        Surface dst = noise(g, g.range(dw / 2, 320), 6);
+    for (int n = 0; n < 600; ++n) {
+        const int sw = g.range(40, 300), dw = n % 3 == 2 ? g.range(sw + 1, 3 * sw) : g.range(sw / 2, sw - 1);
+        Surface dst = noise(g, g.range(std::min(dw, 320) / 2, 320), 6);
         Surface ref = dst;
         const int dx = g.range(-20, 20), sx = g.range(-4, 300 - sw + 4), sy = g.range(-1, 1);
         const bool keyed = n % 2 == 0;
