@@ -36,8 +36,15 @@ void Surface::fillRect(int x, int y, int w, int h, Pixel p)
     const int y0 = std::max(y, 0);
     const int x1 = int(std::min<std::int64_t>(std::int64_t(x) + w, w_));
     const int y1 = int(std::min<std::int64_t>(std::int64_t(y) + h, h_));
-    for (int yy = y0; yy < y1; ++yy)
-        std::fill(row(yy) + x0, row(yy) + std::max(x0, x1), pixelRgb(p));
+    if (x1 <= x0)
+        return;
+    const Pixel v = pixelRgb(p);
+    for (int yy = y0; yy < y1; ++yy) {
+        if (v == 0)
+            std::memset(row(yy) + x0, 0, std::size_t(x1 - x0) * sizeof(Pixel));
+        else
+            std::fill(row(yy) + x0, row(yy) + x1, v);
+    }
 }
 
 void fillOutside(Surface& s, const Rect& r, Pixel p)
