@@ -1,8 +1,10 @@
 #include "pipeline/CardSegments.h"
 
+#include "foundation/BoardValues.h"
 #include "layers/BackgroundLayer.h"
 #include "model/EffectNumbers.h"
 #include "model/FramePlan.h"
+#include "renderers/Depth3D.h"
 
 #include <algorithm>
 #include <functional>
@@ -111,21 +113,28 @@ std::vector<int> cardSegmentStarts(const ItemList& list)
     return kept;
 }
 
-std::vector<std::size_t> longestFirst(const ItemList& list, const std::vector<int>& starts)
+std::vector<std::size_t> longestFirst(const ItemList& list, const std::vector<int>& starts,
+                                      const TabloSettings& board)
 {
-    // A text pass costs about as much as a clock pass, with depth copies
-    // about four times as much.
+    // A text pass costs about as much as a clock pass; eight depth copies
+    // cost about as much again.
     constexpr std::int64_t TextItemPasses = 400;
-    constexpr std::int64_t DepthCost = 4;
+    BoardValues values;
+    FindBoad3D(board, values);
     std::vector<std::int64_t> passes(starts.size(), 0);
     for (std::size_t k = 0; k < starts.size(); ++k) {
         const int end = k + 1 < starts.size() ? starts[k + 1] : list.count();
         for (int j = starts[k]; j < end; ++j) {
             const LstItem& item = list.record(j);
-            if (kindOf(item) == ItemKind::Clock)
+            if (kindOf(item) == ItemKind::Clock) {
                 passes[k] += std::max<std::int64_t>(item.ClockTime, 0) * 100;
-            else
-                passes[k] += TextItemPasses * (item.Effectl3D != 0 ? DepthCost : 1);
+                continue;
+            }
+            const int copies = item.Effectl3D == 0
+                                   ? 0
+                                   : depthCopyCount(board.Width, board.Height,
+                                                    Find3DDepth(item.Effectl3D, values.BaseDepth3D));
+            passes[k] += TextItemPasses * (8 + copies) / 8;
         }
     }
     std::vector<std::size_t> order(starts.size());

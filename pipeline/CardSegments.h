@@ -29,8 +29,10 @@ std::vector<int> cardSegmentStarts(const ItemList& list);
 
 // The segments (given by their first items), longest first by a rough
 // reckoning of their time: a clock item plays 100 passes a second of its
-// time, other items are reckoned alike, those with depth copies dearer.
-std::vector<std::size_t> longestFirst(const ItemList& list, const std::vector<int>& starts);
+// time, other items are reckoned alike, each pass dearer by the depth
+// copies it makes on this board.
+std::vector<std::size_t> longestFirst(const ItemList& list, const std::vector<int>& starts,
+                                      const TabloSettings& board);
 
 // True when whole frames of this board are coded one plane at a time with
 // one repetition, so a frame's plane depends on how many frames came before.

@@ -391,7 +391,7 @@ CardMakerResult makeCardInSegments(ItemList& list, const TabloSettings& boardSet
     // The workers take the longest segments first, so a long one does not
     // start last; the join below takes each in list order as soon as it is
     // done, while the others are still being made.
-    const std::vector<std::size_t> order = longestFirst(list, starts);
+    const std::vector<std::size_t> order = longestFirst(list, starts, boardSettings);
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
     const int count = std::min<int>(threads, int(segments.size()));

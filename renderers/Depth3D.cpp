@@ -394,6 +394,13 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
 
 } // namespace
 
+int depthCopyCount(int W, int H, double depth3D)
+{
+    int n = 0;
+    forEachScale(startScale(W, H, depth3D), [&n](double) { ++n; });
+    return n;
+}
+
 std::vector<Rect> depthCopiesCenter(int Wr, int Hr, int W, int H, double depth3D)
 {
     std::vector<Rect> out;

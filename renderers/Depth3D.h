@@ -20,6 +20,9 @@ double Find3DDepth(std::uint8_t effectl3D, double baseDepth3D);
 // would draw nothing.
 std::vector<Rect> depthCopiesCenter(int Wr, int Hr, int W, int H, double depth3D);
 std::vector<Rect> depthCopiesHorizantal(int Wr, int H, int W, double depth3D);
+// How many copies the depth factor makes on a W x H board (both shapes make
+// as many).
+int depthCopyCount(int W, int H, double depth3D);
 
 // On entry the content picture holds the layer (black = nothing) and the
 // depth picture its half-bright twin at the same place, both the size of

@@ -129,8 +129,20 @@ TEST(SegmentOrder, LongestFirst)
 {
     PlainList l(4);
     l[2].Effectl3D = 2;
+    TabloSettings board;
+    board.Width = 128;
+    board.Height = 16;
     // Items 0 .. 3 in segments {0}, {1, 2}, {3}: the one with depth copies first.
-    EXPECT_EQ(longestFirst(l.list, {0, 1, 3}), (std::vector<std::size_t>{1, 0, 2}));
+    EXPECT_EQ(longestFirst(l.list, {0, 1, 3}, board), (std::vector<std::size_t>{1, 0, 2}));
+    // Deeper copies are more of them: on a tall board (73 copies against
+    // 19) one item of the deepest setting goes before two of the shallowest.
+    PlainList m(3);
+    m[0].Effectl3D = 1;
+    m[1].Effectl3D = 1;
+    m[2].Effectl3D = 3;
+    board.Width = 224;
+    board.Height = 128;
+    EXPECT_EQ(longestFirst(m.list, {0, 2}, board), (std::vector<std::size_t>{1, 0}));
 }
 
 // ---------------------------------------------------------------------------
