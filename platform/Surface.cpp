@@ -417,22 +417,40 @@ void plgBlt(Surface& dst, const Point pts[3], const Surface& src, int sx, int sy
                     const std::int64_t q = a / b;
                     return q * b > a ? q - 1 : q;
                 };
-                std::int64_t col = floorDiv(nu * sw, D), rem = nu * sw - col * D;
-                const std::int64_t stepCol = floorDiv(du * sw, D), stepRem = du * sw - stepCol * D;
                 const Pixel* srow = sy >= 0 && sy < srcH ? src.row(sy) : nullptr;
-                for (int x = xa; x < xb; ++x) {
-                    if (srow && nu >= 0 && nu < D && nv >= 0 && nv < D) {
-                        std::int64_t c = col;
-                        if (rem < margin || D - rem < margin) {
-                            const double rx = x + 0.5 - pts[0].x;
-                            c = std::int64_t(((rx * by - uy) / det) * sw);
-                        }
-                        const std::int64_t cx = std::int64_t(sx) + c;
-                        if (cx >= 0 && cx < srcW)
-                            d[x] = srow[cx];
+                if (!srow)
+                    continue;
+                // nu and nv are linear along the row: the pixels where both
+                // lie in [0, D) are the steps ka .. kb - 1 from xa.
+                std::int64_t ka = 0, kb = xb - xa;
+                const auto keepInside = [&](std::int64_t f0, std::int64_t df) {
+                    if (df == 0) {
+                        if (f0 < 0 || f0 >= D)
+                            kb = 0;
+                    } else if (df > 0) {
+                        ka = std::max(ka, -floorDiv(f0, df));                // first k with f >= 0
+                        kb = std::min(kb, floorDiv(D - 1 - f0, df) + 1);     // past the last with f < D
+                    } else {
+                        ka = std::max(ka, -floorDiv(D - 1 - f0, -df));       // first k with f < D
+                        kb = std::min(kb, floorDiv(f0, -df) + 1);            // past the last with f >= 0
                     }
-                    nu += du;
-                    nv += dv;
+                };
+                keepInside(nu, du);
+                keepInside(nv, dv);
+                if (ka >= kb)
+                    continue;
+                nu += ka * du;
+                const std::int64_t stepCol = floorDiv(du * sw, D), stepRem = du * sw - stepCol * D;
+                std::int64_t col = floorDiv(nu * sw, D), rem = nu * sw - col * D;
+                for (int x = int(xa + ka); x < int(xa + kb); ++x) {
+                    std::int64_t c = col;
+                    if (rem < margin || D - rem < margin) {
+                        const double rx = x + 0.5 - pts[0].x;
+                        c = std::int64_t(((rx * by - uy) / det) * sw);
+                    }
+                    const std::int64_t cx = std::int64_t(sx) + c;
+                    if (cx >= 0 && cx < srcW)
+                        d[x] = srow[cx];
                     col += stepCol;
                     rem += stepRem;
                     if (rem >= D) {
