@@ -45,6 +45,37 @@ void referenceCompose(PictureBox& content, const PictureBox& depth, PictureBox& 
     transparentBlt(content.image, 0, 0, Wr, Hr, work.image, 0, 0, Wr, Hr, colors::Black);
 }
 
+enum class Member { Horizontal, Vertical, Centre };
+
+// One member of the family on random content, depth and work pictures of
+// w x h against the plain rule; the work picture's size is the reference
+// size, and its pixels are left alone.
+void checkAgainstTheRule(Lcg& g, Member member, int W, int H, int w, int h, double d, int n)
+{
+    PictureBox content(w, h), depth(w, h), work(w, h);
+    content.image = litPicture(g, w, h);
+    depth.image = litPicture(g, w, h);
+    work.image = litPicture(g, w, h);
+    PictureBox refContent = content, refWork = work;
+    const Surface workBefore = work.image;
+    switch (member) {
+    case Member::Horizontal:
+        Create3DHorizantal(content, depth, work, W, H, d);
+        referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(w, H, W, d), w, H);
+        break;
+    case Member::Vertical:
+        Create3DVertical(content, depth, work, W, H, d);
+        referenceCompose(refContent, depth, refWork, depthCopiesCenter(W, h, W, H, d), W, h);
+        break;
+    case Member::Centre:
+        Create3DCenter(content, depth, work, W, H, d);
+        referenceCompose(refContent, depth, refWork, depthCopiesCenter(w, h, W, H, d), w, h);
+        break;
+    }
+    ASSERT_TRUE(content.image == refContent.image) << "case " << n << " depth " << d;
+    ASSERT_TRUE(work.image == workBefore) << "case " << n << " depth " << d;
+}
+
 TEST(DepthReference, CopiesMatchThePlainRule)
 {
     Lcg g;
@@ -53,22 +84,7 @@ TEST(DepthReference, CopiesMatchThePlainRule)
         const int W = 16 + g.next(120), H = 8 + g.next(56);
         const bool horizontal = n % 2 == 0;
         const int Wr = horizontal ? W * 3 / 2 : W + 20, Hr = horizontal ? H : H + 20;
-        const double d = depths[n % 7];
-        PictureBox content(Wr, Hr), depth(Wr, Hr), work(Wr, Hr);
-        content.image = litPicture(g, Wr, Hr);
-        depth.image = litPicture(g, Wr, Hr);
-        PictureBox refContent = content, refWork = work;
-        work.image = litPicture(g, Wr, Hr);
-        const Surface workBefore = work.image;
-        if (horizontal) {
-            Create3DHorizantal(content, depth, work, W, H, d);
-            referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(Wr, H, W, d), Wr, H);
-        } else {
-            Create3DCenter(content, depth, work, W, H, d);
-            referenceCompose(refContent, depth, refWork, depthCopiesCenter(Wr, Hr, W, H, d), Wr, Hr);
-        }
-        ASSERT_TRUE(content.image == refContent.image) << "case " << n << " depth " << d;
-        ASSERT_TRUE(work.image == workBefore) << "case " << n << " depth " << d;
+        checkAgainstTheRule(g, horizontal ? Member::Horizontal : Member::Centre, W, H, Wr, Hr, depths[n % 7], n);
     }
 }
 
@@ -82,21 +98,7 @@ TEST(DepthReference, ContentBeyondTheReferenceSizeIsNotLaidOnTop)
         const int W = 16 + g.next(120), H = 8 + g.next(56);
         const bool horizontal = n % 2 == 0;
         const int w = horizontal ? W * 3 / 2 : W + 1 + g.next(9), h = horizontal ? H + 1 + g.next(9) : H * 3 / 2;
-        const double d = 5 + g.next(60);
-        PictureBox content(w, h), depth(w, h), work(w, h);
-        content.image = litPicture(g, w, h);
-        depth.image = litPicture(g, w, h);
-        PictureBox refContent = content, refWork = work;
-        const Surface workBefore = work.image;
-        if (horizontal) {
-            Create3DHorizantal(content, depth, work, W, H, d);
-            referenceCompose(refContent, depth, refWork, depthCopiesHorizantal(w, H, W, d), w, H);
-        } else {
-            Create3DVertical(content, depth, work, W, H, d);
-            referenceCompose(refContent, depth, refWork, depthCopiesCenter(W, h, W, H, d), W, h);
-        }
-        ASSERT_TRUE(content.image == refContent.image) << "case " << n;
-        ASSERT_TRUE(work.image == workBefore) << "case " << n;
+        checkAgainstTheRule(g, horizontal ? Member::Horizontal : Member::Vertical, W, H, w, h, 5 + g.next(60), n);
     }
 }
 
