@@ -358,34 +358,53 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
         out.fillRect(0, std::max(Hr, 0), w, h - std::max(Hr, 0), colors::Black);
     thread_local LitSpans spans;
     thread_local LazyRuns runs;
-    thread_local std::vector<DepthCopy> laid;
     thread_local CoveredBlocks covered;
     runs.built = false;
     covered.reset(w, h);
-    // The copies that draw something, the last drawn first.
-    if (laid.size() < copies.size())
-        laid.resize(copies.size());
-    std::size_t n = 0;
-    std::int64_t top = h, bottom = 0;
-    int firstSource = Surface::MaxSide, lastSource = -1;
-    for (auto r = copies.rbegin(); r != copies.rend(); ++r) {
-        DepthCopy& p = laid[n];
-        if (!p.set(out, *r, Wr, Hr, columns.first, std::int64_t(columns.first) + columns.second, rows.first,
-                   std::int64_t(rows.first) + rows.second))
-            continue;
-        top = std::min(top, p.y + p.j0);
-        bottom = std::max(bottom, p.y + p.j1);
-        firstSource = std::min(firstSource, p.cc.cols.front());
-        lastSource = std::max(lastSource, p.cc.cols.back());
-        ++n;
+    // The copies that draw something, the last drawn first, clipped; the
+    // same from pass to pass of an item, so kept while nothing changes.
+    struct Laid {
+        std::vector<Rect> copies;
+        int Wr = 0, Hr = 0, w = 0, h = 0;
+        std::pair<int, int> columns, rows;
+        std::vector<DepthCopy> list;
+        std::size_t n = 0;
+        std::int64_t top = 0, bottom = 0;
+        int firstSource = 0, lastSource = 0;
+    };
+    thread_local Laid laid;
+    if (laid.copies != copies || laid.Wr != Wr || laid.Hr != Hr || laid.w != w || laid.h != h
+        || laid.columns != columns || laid.rows != rows) {
+        laid.copies = copies;
+        laid.Wr = Wr, laid.Hr = Hr, laid.w = w, laid.h = h;
+        laid.columns = columns, laid.rows = rows;
+        if (laid.list.size() < copies.size())
+            laid.list.resize(copies.size());
+        laid.n = 0;
+        laid.top = h, laid.bottom = 0;
+        laid.firstSource = Surface::MaxSide, laid.lastSource = -1;
+        for (auto r = copies.rbegin(); r != copies.rend(); ++r) {
+            DepthCopy& p = laid.list[laid.n];
+            if (!p.set(out, *r, Wr, Hr, columns.first, std::int64_t(columns.first) + columns.second, rows.first,
+                       std::int64_t(rows.first) + rows.second))
+                continue;
+            laid.top = std::min(laid.top, p.y + p.j0);
+            laid.bottom = std::max(laid.bottom, p.y + p.j1);
+            laid.firstSource = std::min(laid.firstSource, p.cc.cols.front());
+            laid.lastSource = std::max(laid.lastSource, p.cc.cols.back());
+            ++laid.n;
+        }
     }
+    const std::size_t n = laid.n;
+    const std::int64_t top = laid.top, bottom = laid.bottom;
+    const int firstSource = laid.firstSource, lastSource = laid.lastSource;
     spans.build(depth.image, pixelRgb(colors::Black), firstSource, lastSource + 1);
     // Row by row, every copy laid under the row while it is at hand.
     for (std::int64_t Y = top; Y < bottom; ++Y) {
         Pixel* row = out.row(int(Y));
         std::uint8_t* full = covered.row(Y);
         for (std::size_t i = 0; i < n; ++i) {
-            const DepthCopy& p = laid[i];
+            const DepthCopy& p = laid.list[i];
             if (Y >= p.y + p.j0 && Y < p.y + p.j1)
                 layCopyRowUnder(row, w, full, p, Y, depth.image, spans, runs, Wr, Hr);
         }
