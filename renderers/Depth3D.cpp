@@ -254,8 +254,7 @@ struct DepthCopy {
 // each laid as one row over the columns that the row's lit span reaches; a
 // smaller copy takes the lit runs of its source row pixel by pixel.
 PX_PIXEL_LOOPS void layCopyRowUnder(Pixel* row, std::int64_t dstW, std::uint8_t* full, const DepthCopy& p,
-                                    std::int64_t Y, const Surface& src, const LitSpans& spans, LazyRuns& runs, int Wr,
-                                    int Hr)
+                                    std::int64_t Y, const Surface& src, const LitSpans& spans, LazyRuns& runs, int Wr)
 {
     const std::int64_t sr = p.srcRows[std::size_t(Y - p.y - p.j0)];
     if (sr >= src.height())
@@ -406,7 +405,7 @@ void compose(PictureBox& content, const PictureBox& depth, PictureBox& work, con
         for (std::size_t i = 0; i < n; ++i) {
             const DepthCopy& p = laid.list[i];
             if (Y >= p.y + p.j0 && Y < p.y + p.j1)
-                layCopyRowUnder(row, w, full, p, Y, depth.image, spans, runs, Wr, Hr);
+                layCopyRowUnder(row, w, full, p, Y, depth.image, spans, runs, Wr);
         }
     }
 }
