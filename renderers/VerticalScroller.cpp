@@ -91,11 +91,16 @@ void ShowEffectVertical(const RenderContext& ctx, PictureBox& target, PictureBox
 
     clearAndPlaceStrip(content, depth, ctx.horizontal, f, ctx.colorKey, 0, at.y, 0, 0, W, stripH);
     // The plain, bobbing and row-wave styles read the board's rows of the
-    // picture and nothing else.
+    // picture and nothing else; the column wave moves each column by -H/16
+    // to 3H/16 rows, so it reads as far beyond them (with rows to spare).
     const int style = item.KeyVertical;
     const bool windowOnly = style == 0 || style == 1 || style == 3;
-    Create3DVertical(content, depth, work, W, H, ctx.Depth3D,
-                     windowOnly ? std::pair{at.mv, H} : std::pair{0, Surface::MaxSide});
+    std::pair<int, int> rows{0, Surface::MaxSide};
+    if (windowOnly)
+        rows = {at.mv, H};
+    else if (style == 2)
+        rows = {at.mv - (3 * H + 15) / 16 - 2, H + (3 * H + 15) / 16 + (H + 15) / 16 + 4};
+    Create3DVertical(content, depth, work, W, H, ctx.Depth3D, rows);
     drawVerticalStyle(item.KeyVertical, target, content.image, at.y, W, H, at.mv);
 
     if (at.ends)
